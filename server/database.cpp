@@ -17,7 +17,9 @@ constexpr int kLockWaitMilliseconds = 2000;
 
 void Check(sqlite3* connection, int status) {
   if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return;
-  throw DatabaseError(sqlite3_errmsg(connection), status == SQLITE_CORRUPT || status == SQLITE_NOTADB);
+  // The statements are fixed, so a plain error too comes from what the file holds, such as an unknown format.
+  const bool damaged = status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
+  throw DatabaseError(sqlite3_errmsg(connection), damaged);
 }
 
 // The file holds device tokens. SQLite gives its side files the same permissions, and reports the
