@@ -53,8 +53,8 @@ class Store : public Single<Store> {
   std::optional<Trouble> TakeTrouble();
 
  private:
-  void Set(std::string_view key, Value value);
-  void Write();
+  static Values& Change();
+  void RetryLater();
 
   std::unique_ptr<StoreFile> file;
   Values values;

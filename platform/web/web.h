@@ -60,6 +60,7 @@ class Web : public Single<Web> {
  private:
   TransferOrder Order(std::string_view url) const;
   WebRequest Start(TransferOrder order);
+  TransferThread& Transfers();
 
   Options options;
   std::map<std::string, std::string> certificates;  // by origin
