@@ -35,6 +35,8 @@ void Audio::Advance(float realSeconds) {
   if (speaker) speaker->Update(masterVolume);
 }
 
+bool Audio::HasDevice() const { return speaker && speaker->IsReady(); }
+
 Audio::Voice& Audio::VoiceOf(std::string_view name) {
   const auto voice = voices.find(name);
   if (voice == voices.end()) throw Failure(Format("{}: \"{}\" is missing", kRecipeFile, name));

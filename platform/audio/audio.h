@@ -29,6 +29,9 @@ class Audio : public Single<Audio> {
   // Once a frame, with time that no pause holds up.
   void Advance(float realSeconds);
 
+  // Whether a device is open by now.
+  bool HasDevice() const;
+
  private:
   friend class Sound;
   struct Voice {

@@ -22,6 +22,7 @@ class Speaker {
   // start SDL's subsystems at once.
   void Update(float volume);
 
+  bool IsReady() const { return ready; }
   void Play(int channel, float volume);
   void Stop(int channel);
 
