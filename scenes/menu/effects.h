@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/base/vector.h"
+
+// The menu effects, tuned once for every screen.
+namespace zephrane {
+
+class Object;
+class PulsateGameObj;
+
+// A gentle endless pulse, for the one thing on a screen that asks to be pressed.
+PulsateGameObj& AddPulse(Object& object);
+
+// A gleam that sweeps across a box of that size every few seconds.
+void AddShine(Object& object, Vec2 size);
+
+// The element pops in each time the screen is shown. It runs on game time: not for a screen that pauses.
+void PopIn(Object& screen, Object& element, float delay = 0);
+
+}  // namespace zephrane
