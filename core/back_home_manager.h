@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace zephrane {
+
+class GameManager;
+
+// Gives the back key to whatever is on top, and pauses the game when the application loses focus.
+class BackHomeManager : public Component {
+ public:
+  GameManager* gm = nullptr;
+  Object* notEnoughCoinsShopPopup = nullptr;
+  Object* notEnoughCoinsOMCPopup = nullptr;
+  Object* trailOfferPanel = nullptr;
+  Object* levelUpPanel = nullptr;
+
+  void FocusResume() {}
+  void FocusPause() {}
+
+  void OnFrame() override;
+  void OnFocusChanged(bool focused) override;
+
+ private:
+  // Each is true when it has taken the key.
+  bool LeaveScreenBeforeRun();
+  bool BackInRun();
+  bool LeaveScreenAfterRun();
+  void BackOnMainMenu();
+
+  bool IsFlying() const;
+};
+
+}  // namespace zephrane

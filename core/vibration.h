@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zephrane {
+
+// Does nothing when the player has turned vibration off.
+void Vibrate(int milliseconds);
+
+}  // namespace zephrane
