@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/component.h"
+
+namespace zephrane {
+
+class CountDown;
+class Image;
+class Label;
+
+// The continue screen: one more life in the same run, for coins or, at the first death, for a video.
+class OneMoreChanceGUI : public Component {
+ public:
+  static inline Handle<OneMoreChanceGUI> instance;
+
+  // A panel and a countdown for each death that can be continued.
+  Object *FDPopup = nullptr, *SDPopup = nullptr, *TDPopup = nullptr;
+  CountDown *countd = nullptr, *countd2 = nullptr, *countd3 = nullptr;
+  Object* noCoinsPopup = nullptr;
+
+  // The pieces of the first panel.
+  std::vector<Object*> choices;  // all that gives way to Continue once a video has paid
+  Object* videoOption = nullptr;
+  Object* noVideosText = nullptr;
+  Object* continueOption = nullptr;
+
+  Object *pauseBtn = nullptr, *pauseBtn2 = nullptr;  // of the two in-run screens
+  Image *timerImage = nullptr, *levelbg = nullptr;   // the plates under the next two
+  Label *scoreText = nullptr, *currentLevel = nullptr;
+  Label* specialPointsText = nullptr;
+
+  int cLevel = 0;
+
+  void ShowFirstDeathPanel();
+  void ShowSecondDeathPanel() { ShowPanel(SDPopup); }
+  void ShowThirdDeathPanel() { ShowPanel(TDPopup); }
+  void GetPlayerLevel();
+  void WatchVideoCompleted();
+  void Deactivate();
+
+  void OnOneMoreChanceButtonClick(int cost);
+  void OnOneMoreChanceVideoButtonClick();
+  void OnFreeCoinsButtonClick();
+  void ContinuePlaying();
+  void OnGameOverButtonClick();
+  void ClosePopupPanel();
+
+  void OnCreate() override { instance = this; }
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnFrame() override;
+
+ private:
+  void ShowPanel(const Object* panel);
+  void ShowChoices(bool shown);
+  void ShowRunControls(bool shown);
+};
+
+}  // namespace zephrane

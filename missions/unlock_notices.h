@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace zephrane {
+
+class BuyPowerUps;
+class Image;
+class Label;
+class Object;
+class ShopItem;
+
+// What the game-over screen says a new career level brings: flares, the gun, a plane or an upgrade.
+struct UnlockNotices {
+  // A plane that can be announced, and its picture among the notices.
+  struct PlaneNotice {
+    ShopItem* item;
+    Object* picture;
+  };
+
+  BuyPowerUps* buyPowerUps = nullptr;
+  std::vector<PlaneNotice> planes;
+
+  Object* NewItemsUnlockedBG = nullptr;  // holds the heading and all that follows
+  Label* unlockText1 = nullptr;          // flares, the gun or a plane
+  Label* unlockText2 = nullptr;          // an upgrade stage
+  Object *unlockImageFlares = nullptr, *unlockImageBullet = nullptr;
+  std::array<Object*, 3> upgradeImages{};  // shield, boost, gun
+  Object* shopNotifier = nullptr;          // a badge on the shop button
+
+  // Also hands out the first flares and marks the announced plane as reached.
+  void Show(int level) const;
+  void Hide() const;
+
+ private:
+  void AnnounceFlares() const;
+  void AnnouncePlane(int level) const;
+  void AnnounceUpgrades(int level) const;
+  void Announce(Object& picture, Label& line, const std::string& text) const;
+};
+
+}  // namespace zephrane
