@@ -34,6 +34,8 @@ class Runtime {
   void AddEventSource(std::function<void()> poll);
 
  private:
+  void DeliverEvents();
+
   struct Services;
   std::unique_ptr<Services> services;
 };

@@ -19,7 +19,7 @@ class Body : public Component {
   void OnDisable() override;
 
  private:
-  friend class Physics;
+  friend class Motion;
   Vec3 force;
 };
 

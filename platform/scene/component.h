@@ -8,6 +8,7 @@
 namespace zephrane {
 
 class Object;
+class Scheduler;
 
 // One piece of behaviour on an object. Override the steps it needs; docs/architecture.md gives their order.
 class Component : public Tracked {
@@ -48,10 +49,13 @@ class Component : public Tracked {
   friend class Object;
   friend class Scene;
 
+  static Scheduler& Tasks();
+  bool MayStartWork();
+  void EndWork();
   void Refresh();
 
   Object* owner = nullptr;
-  bool enabled = true, active = false, created = false, started = false, hasRunRoutines = false;
+  bool enabled = true, active = false, created = false, started = false, hasWork = false;
 };
 
 }  // namespace zephrane

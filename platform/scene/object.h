@@ -81,8 +81,6 @@ class Object final : public Tracked {
   void Turn(Vec3 ownAxis, float degrees);
   void LookAt(Vec3 point);
 
-  ~Object();
-
  private:
   friend class Scene;
 

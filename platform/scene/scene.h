@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/single.h"
@@ -47,7 +48,6 @@ class Scene : public Single<Scene> {
   void EndOfFrame();
   void ChangeFocus(bool focused);
   void EndStep();  // creates what was added and destroys what was doomed
-  void Clear();
 
   // Builds an object and then creates and enables its components.
   Object& Make(Object* parent, const std::function<void(Object&)>& build);
@@ -61,9 +61,11 @@ class Scene : public Single<Scene> {
   void CreateFrom(std::size_t first);
   void RunStep(const std::vector<Handle<Component>>& components, void (Component::*step)());
   void DestroyDoomed();
+  void Free(Object& object);
 
   std::string name, requested;
   std::map<std::string, std::function<void()>> builders;
+  std::unordered_map<const Object*, std::unique_ptr<Object>> objects;
   std::vector<Object*> roots;
   std::vector<Handle<Component>> uncreated, unstarted, physicsSteps, frameSteps, lateFrameSteps;
   std::vector<Handle<Object>> doomed;

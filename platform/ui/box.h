@@ -12,7 +12,7 @@ namespace zephrane {
 // The rectangle of an interface object. Its position is the x and y of the object's local position; the
 // object's local scale and its turn about z apply to it and all below. Later children lie on top of earlier
 // ones.
-class Box : public Component {
+class Box final : public Component {
  public:
   Vec2 anchorMin, anchorMax, pivot, size;  // see Place
   float alpha = 1;                         // of this box and all below
@@ -43,11 +43,27 @@ class Box : public Component {
   std::optional<Vec2> ScreenToLocal(Vec2 screenPoint) const;
 
  private:
+  struct Placement {
+    Frame frame;
+    Rect rect;
+  };
+  Placement Locate() const;
   Box* ParentBox() const;
   Routine Fade(float target, float seconds);
 
   Task fade;
 };
+
+// The active listener of a kind on a box or nearest above it; null if there is none, or no box.
+template <class Listener>
+Component* NearestListener(const Box* box) {
+  for (const Object* object = box ? &box->Owner() : nullptr; object; object = object->Parent()) {
+    for (const auto& component : object->Components()) {
+      if (component->IsActive() && dynamic_cast<Listener*>(component.get())) return component.get();
+    }
+  }
+  return nullptr;
+}
 
 // A child object with a Box.
 Object& AddBox(Object& parent, std::string name, const Place& place);

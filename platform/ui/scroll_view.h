@@ -19,15 +19,16 @@ class ScrollView : public Component, public DragListener {
   void OnCreate() override;
   void OnDragBegin(const Touch&) override;
   void OnDrag(const Touch& touch) override;
-  void OnDragEnd() override { dragging = false; }
+  void OnDragEnd() override;
   void OnLateFrame() override;
 
  private:
   Vec2 Axes() const { return Vec2(horizontal, vertical); }
+  void FollowDrag();
   Vec2 Overshoot() const;
 
   bool dragging = false;
-  Vec2 movedThisFrame;
+  Vec2 pendingDrag;
 };
 
 }  // namespace zephrane

@@ -1,0 +1,17 @@
+#include "platform/base/color.h"
+
+#include <charconv>
+
+namespace zephrane {
+
+std::optional<Color> Color::Parse(std::string_view text) {
+  const bool hasAlpha = text.size() == 9;
+  if (!text.starts_with('#') || (text.size() != 7 && !hasAlpha)) return std::nullopt;
+
+  std::uint32_t digits = 0;
+  const char* end = text.data() + text.size();
+  if (std::from_chars(text.data() + 1, end, digits, 16).ptr != end) return std::nullopt;
+  return hasAlpha ? Hex(digits >> 8).WithAlpha(static_cast<float>(digits & 0xff) / 255) : Hex(digits);
+}
+
+}  // namespace zephrane
