@@ -92,24 +92,22 @@ class Object final : public Tracked {
   template <class T>
   static constexpr Steps StepsOf() {
     using Inherited = void (Component::*)();
-    // clang-format off
-    return {!requires { { &T::OnPhysicsStep } -> std::same_as<Inherited>; },
-            !requires { { &T::OnFrame } -> std::same_as<Inherited>; },
-            !requires { { &T::OnLateFrame } -> std::same_as<Inherited>; }};
-// clang-format on
-}  // namespace zephrane
+    return {!std::same_as<decltype(&T::OnPhysicsStep), Inherited>,
+            !std::same_as<decltype(&T::OnFrame), Inherited>,
+            !std::same_as<decltype(&T::OnLateFrame), Inherited>};
+  }
 
-explicit Object(std::string name) : name(std::move(name)) {}
-void Attach(std::unique_ptr<Component> component, Steps steps);
-std::vector<Object*>& Siblings() const;
-void RefreshActive();
-void MarkActive(std::vector<Component*>& affected);
+  explicit Object(std::string name) : name(std::move(name)) {}
+  void Attach(std::unique_ptr<Component> component, Steps steps);
+  std::vector<Object*>& Siblings() const;
+  void Detach();
+  void RefreshActive();
+  void MarkActive(std::vector<Component*>& affected);
 
-Object* parent = nullptr;
-std::vector<Object*> children;
-std::vector<std::unique_ptr<Component>> components;
-bool shown = true, active = true, doomed = false, kept = false;
-}
-;
+  Object* parent = nullptr;
+  std::vector<Object*> children;
+  std::vector<std::unique_ptr<Component>> components;
+  bool shown = true, active = true, doomed = false, kept = false;
+};
 
 }  // namespace zephrane
