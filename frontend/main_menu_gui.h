@@ -12,6 +12,7 @@ namespace zephrane {
 class Button;
 class Image;
 class Label;
+class SoundIcon;
 
 // The main menu: its header and controls, the daily-bonus notice, push registration and the daily reminder.
 class MainMenuGUI : public Component {
@@ -29,8 +30,7 @@ class MainMenuGUI : public Component {
   std::string version = "v1.0.2";
   std::string androidAppStoreUrl;
 
-  Button* audioBtn = nullptr;
-  Picture soundEnabledImage, soundDisabledImage;
+  SoundIcon* audioBtn = nullptr;
   Button* leaderboardBtn = nullptr;
   Picture playservicesIcon;
 
@@ -48,6 +48,7 @@ class MainMenuGUI : public Component {
   void OnLeaderboardButtonClick();
   void OnShareButtonClick(const std::string& menu);
   void OnRateButtonClick();
+  void OnFreeCoinsButtonClick();
   void OnTutorialButtonClick(int num);
   void ClosePopupPanel();
   void ShowDailyBonusCoins();
@@ -60,14 +61,15 @@ class MainMenuGUI : public Component {
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
-  void OnDisable() override;
+  void OnDisable() override { RestDailyBonusNotice(); }  // hiding ends the fade midway
 
  private:
   void PrepareFlareButtons();
   void RestoreSound();
   void SubscribeToPush();
   void ShowBestResult();
-  Routine LocalizeText();
+  void LocalizeText();
+  void RestDailyBonusNotice();
   Routine DailyBonusNotice();
   Routine PlayerSaveCo();
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/base/color.h"
 #include "platform/base/single.h"
 
 namespace zephrane {
@@ -13,6 +14,12 @@ class Notifications : public Single<Notifications> {
     int id = 0;
     int delaySeconds = 0;
     std::string title, message;
+
+    // How it announces itself, on a device that can.
+    std::string ticker;
+    bool sound = false, vibration = false, light = false;
+    std::string smallIcon, largeIcon;
+    Color smallIconColor;
   };
 
   virtual ~Notifications() = default;

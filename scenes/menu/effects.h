@@ -14,7 +14,10 @@ PulsateGameObj& AddPulse(Object& object);
 // A gleam that sweeps across a box of that size every few seconds.
 void AddShine(Object& object, Vec2 size);
 
-// The element pops in each time the screen is shown. It runs on game time: not for a screen that pauses.
+// The element pops in each time the screen is shown, which also makes all the screen's buttons interactable.
+// These two run on game time: not for a screen that pauses.
 void PopIn(Object& screen, Object& element, float delay = 0);
+// The element breathes for as long as the screen is shown.
+void Breathe(Object& screen, Object& element);
 
 }  // namespace zephrane
