@@ -105,11 +105,13 @@ void MainMenuGUI::OnFrame() {
 void MainMenuGUI::ShowBestResult() {
   const GameMode mode = ModeSelector::instance->gameMode;
   if (mode == GameMode::career) {
-    highscoreText->text = Format("{}<color=#14A3FFFF>{}</color>", LocalizationManager::MainMenuHighScoreTextString,
-                                 ScoreHandler::instance->highScore);
+    highscoreText->text =
+        Format("{}<color=#14A3FFFF>{}</color>", LocalizationManager::MainMenuHighScoreTextString,
+               ScoreHandler::instance->highScore);
   } else if (mode == GameMode::tournament) {
-    highscoreText->text = Format("{} : <color=#7F7FFF>{}</color>", LocalizationManager::tournamentHighscoreHeaderString,
-                                 SaveManager::Instance->state.tournamentEntries);
+    highscoreText->text =
+        Format("{} : <color=#7F7FFF>{}</color>", LocalizationManager::tournamentHighscoreHeaderString,
+               SaveManager::Instance->state.tournamentEntries);
   }
 }
 
@@ -209,7 +211,7 @@ void MainMenuGUI::PlayerSave() { Run(PlayerSaveCo()); }
 
 // A failure needs no handling: the next token is posted anew.
 Routine MainMenuGUI::PlayerSaveCo() {
-  const WebRequest request = RegisterDevice();
+  const WebRequest request = GameServerClient::RegisterDevice();
   co_await request;
 }
 

@@ -30,8 +30,10 @@ void BuildTopBar(MainMenuGUI& menu, ModeSelector& modes) {
   const Pill coins = CoinPill(screen);
   menu.specialPointsText = coins.label;
   const Vec2 pill = Box::Of(*coins.plate).Size();
-  AddButton(screen, "freeCoins", Around(Anchor::topRight, {-kMargin - pill.x - 30, -kMargin - pill.y / 2}, {44, 44}),
-            {.tone = Tone::glass, .icon = "video", .round = true}, [&menu] { menu.OnFreeCoinsButtonClick(); });
+  AddButton(screen, "freeCoins",
+            Around(Anchor::topRight, {-kMargin - pill.x - 30, -kMargin - pill.y / 2}, {44, 44}),
+            {.tone = Tone::glass, .icon = "video", .round = true},
+            [&menu] { menu.OnFreeCoinsButtonClick(); });
 }
 
 void BuildHeader(MainMenuGUI& menu, LocalizationManager& texts) {
@@ -44,8 +46,7 @@ void BuildHeader(MainMenuGUI& menu, LocalizationManager& texts) {
   menu.highscoreText = &Text(records, "", At(Anchor::left, {12, 0}, {150, 30}), kRecord);
   menu.highscoreText->colorTags = true;
   Panel(records, Sized(2, 18), kMist, 1);
-  menu.gamesPlayedText = &Text(records, LocalizationManager::Text("gamesPlayed"),
-                               At(Anchor::right, {-12, 0}, {150, 30}), kRecord);
+  menu.gamesPlayedText = &Caption(records, "gamesPlayed", At(Anchor::right, {-12, 0}, {150, 30}), kRecord);
   PopIn(screen, records, 0.1f);
 
   menu.dailyBonusCoinsTextColors = {kCoin.WithAlpha(0), kCoin};
@@ -59,39 +60,42 @@ struct Lines {
   Label* tag;
 };
 
-Lines FillModePage(Object& page, std::string_view titleKey, std::string_view tagKey) {
-  return {&Text(page, LocalizationManager::Text(titleKey), At(Anchor::top, {0, -12}, {280, 38}),
-                kSkyTitle.OfSize(30)),
-          &Text(page, LocalizationManager::Text(tagKey), At(Anchor::top, {0, -51}, {296, 24}),
-                kBody.OfSize(15).With(kWhite).OneLine())};
+Lines FillModePage(Object& page, const std::string& titleKey, const std::string& tagKey) {
+  return {
+      &Caption(page, titleKey, At(Anchor::top, {0, -12}, {280, 38}), kSkyTitle.OfSize(30)),
+      &Caption(page, tagKey, At(Anchor::top, {0, -51}, {296, 24}), kBody.OfSize(15).With(kWhite).OneLine())};
 }
 
 SnapScroll& BuildModeCarousel(MainMenuGUI& menu, ModeSelector& modes) {
   // In the order of GameMode.
-  constexpr std::pair<const char*, const char*> kPages[] = {{"MainMenuCareerModeString", "MainMenuCareerTagString"},
-                                                            {"tournamentString", "tournamentTagString"},
-                                                            {"modeMultiplayer", "tagMultiplayer"},
-                                                            {"modeSingle", "tagSingle"},
-                                                            {"modeSurvival", "tagSurvival"},
-                                                            {"modeTimeAttack", "tagTimeAttack"}};
+  constexpr std::pair<const char*, const char*> kPages[] = {
+      {"MainMenuCareerModeString", "MainMenuCareerTagString"},
+      {"tournamentString", "tournamentTagString"},
+      {"modeMultiplayer", "tagMultiplayer"},
+      {"modeSingle", "tagSingle"},
+      {"modeSurvival", "tagSurvival"},
+      {"modeTimeAttack", "tagTimeAttack"}};
 
   auto& plate = Panel(menu.Owner(), At(Anchor::bottom, {0, 204}, {384, 104}), kGlass, 20).Owner();
   const Pager pager = BuildPager(plate, Fill(), std::size(kPages), {"previousMode", "nextMode"});
   pager.scroll.modeSelectorScript = &modes;
 
   std::vector<Lines> lines;
-  for (const auto& [title, tag] : kPages) lines.push_back(FillModePage(*pager.pages[lines.size()], title, tag));
+  for (const auto& [title, tag] : kPages)
+    lines.push_back(FillModePage(*pager.pages[lines.size()], title, tag));
   menu.careerModeText = lines[0].title;
   modes.careerModeTagText = lines[0].tag;
   menu.tournamentText = lines[1].title;
   modes.tournamentTagText = lines[1].tag;
 
-  auto& hint = Caption(menu.Owner(), "swipeHint", At(Anchor::bottom, {0, 310}, {300, 22}), kSkyTitle.OfSize(14));
+  auto& hint =
+      Caption(menu.Owner(), "swipeHint", At(Anchor::bottom, {0, 310}, {300, 22}), kSkyTitle.OfSize(14));
   hint.Owner().Add<FadeEffectText>();
   return pager.scroll;
 }
 
-Lines AddBanner(PromoBanners& promo, std::string name, std::string_view picture, std::function<void()> onClick) {
+Lines AddBanner(PromoBanners& promo, std::string name, std::string_view picture,
+                std::function<void()> onClick) {
   auto& button = AddButton(promo.Owner(), std::move(name), Fill(), {.tone = Tone::glass}, std::move(onClick));
   promo.banners.push_back(&button.Owner());
   Icon(*button.cap, picture, At(Anchor::top, {0, -6}, {62, 62}));
@@ -121,8 +125,9 @@ void BuildBanners(Object& screen, SnapScroll& carousel) {
 void BuildPlayRow(MainMenuGUI& menu) {
   auto& row = Row(menu.Owner(), At(Anchor::bottom, {0, 112}, {384, 76}), 24);
 
-  auto& sound = AddButton(row, "sound", Sized(52, 52), {.tone = Tone::glass, .icon = "sound_on", .round = true},
-                          [] { GUIManager::instance->pauseGUI->OnSoundButtonClick(); });
+  auto& sound =
+      AddButton(row, "sound", Sized(52, 52), {.tone = Tone::glass, .icon = "sound_on", .round = true},
+                [] { GUIManager::instance->pauseGUI->OnSoundButtonClick(); });
   menu.audioBtn = &sound.Owner().Add<SoundIcon>();
   menu.audioBtn->soundButton = &sound;
   menu.audioBtn->soundEnabledImage = Picture::Load("icons/sound_on");
@@ -140,7 +145,8 @@ void BuildPlayRow(MainMenuGUI& menu) {
 void BuildFoot(MainMenuGUI& menu) {
   auto& row = Row(menu.Owner(), At(Anchor::bottom, {0, 30}, {384, 64}), 16);
   IconButton(row, "shop", "shop", [&menu] { menu.OnShopButtonClick(); });
-  menu.leaderboardBtn = &IconButton(row, "leaderboard", "leaderboard", [&menu] { menu.OnLeaderboardButtonClick(); });
+  menu.leaderboardBtn =
+      &IconButton(row, "leaderboard", "leaderboard", [&menu] { menu.OnLeaderboardButtonClick(); });
   menu.playservicesIcon = Picture::Load("icons/leaderboard");
   IconButton(row, "share", "share", [&menu] { menu.OnShareButtonClick("menu"); });
   IconButton(row, "rate", "star", [&menu] { menu.OnRateButtonClick(); });

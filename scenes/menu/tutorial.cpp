@@ -1,5 +1,4 @@
 #include "core/gui_manager.h"
-#include "core/localization_manager.h"
 #include "frontend/tutorial_gui.h"
 #include "platform/base/format.h"
 #include "platform/ui/interface.h"
@@ -67,16 +66,18 @@ void BuildPicture(TutorialGUI& tutorial, Object& card) {
   tutorial.Info3Text = &Text(picture, "", Inset(12, 248, 12, 8), kSkyTitle.OfSize(20));
 }
 
-// Two rows, one in the foot of the card and one below it, at the heights between which the back control moves.
+// Two rows, one in the foot of the card and one below it, at the heights between which the back control
+// moves.
 void BuildControls(TutorialGUI& tutorial, Object& card) {
   auto& rows = AddBox(card, "controls", Around(Anchor::bottom, {0, 65}, {0, 0}));
   const auto inCard = [](float x, float width) { return Around(Anchor::center, {x, -15}, {width, 60}); };
   const auto belowCard = [](float x, float width) { return Around(Anchor::center, {x, -136}, {width, 60}); };
   const auto close = [&tutorial] { tutorial.OnCloseButtonClick(); };
 
-  tutorial.Skip_Play_Button = &AddButton(rows, "skip", inCard(0, 220), {.tone = Tone::mist, .labelled = true}, close);
-  tutorial.ContinueBtn =
-      &AddButton(rows, "continue", inCard(39, 146), {.tone = Tone::action, .caption = "ContinueString"}, close);
+  tutorial.Skip_Play_Button =
+      &AddButton(rows, "skip", inCard(0, 220), {.tone = Tone::mist, .labelled = true}, close);
+  tutorial.ContinueBtn = &AddButton(rows, "continue", inCard(39, 146),
+                                    {.tone = Tone::action, .caption = "ContinueString"}, close);
   AddPulse(tutorial.ContinueBtn->Owner());
 
   tutorial.Backward = &AddButton(rows, "previous", belowCard(-78, 64), {.tone = Tone::mist, .icon = "left"},
@@ -86,7 +87,8 @@ void BuildControls(TutorialGUI& tutorial, Object& card) {
                                 [&tutorial] { tutorial.SwitchTutorialPagesForward(); });
 
   tutorial.BottomSection = &AddBox(rows, "hint", Around(Anchor::center, {0, -130}, {kCardWidth, 90}));
-  tutorial.followText = &Text(*tutorial.BottomSection, "", At(Anchor::top, {}, {kCardWidth, 34}), kSkyTitle.OfSize(24));
+  tutorial.followText =
+      &Text(*tutorial.BottomSection, "", At(Anchor::top, {}, {kCardWidth, 34}), kSkyTitle.OfSize(24));
   tutorial.arrow = &Icon(*tutorial.BottomSection, "", Around(Anchor::bottom, {0, 24}, {48, 48}));
   AddPulse(tutorial.arrow->Owner());
   tutorial.yellowArrow = Picture::Load("arrows/yellow");
