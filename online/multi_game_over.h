@@ -4,12 +4,12 @@
 #include <string>
 
 #include "online/match_request_details.h"
-#include "online/plane_portrait.h"
 #include "platform/base/color.h"
 #include "platform/scene/component.h"
 
 namespace zephrane {
 
+class Image;
 class Label;
 class MultiGameManager;
 class MultiPregame;
@@ -25,7 +25,8 @@ class MultiGameOver : public Component {
   Label* betAmtInfoText = nullptr;
 
   // The player against the best opponent.
-  PlanePortrait playerPlaneImage, oppPlaneImage;
+  Image* playerPlaneImage = nullptr;
+  Image* oppPlaneImage = nullptr;
   Image* playerPic = nullptr;
   Label* playerIdText = nullptr;
   Label* opponentIdText = nullptr;
@@ -43,7 +44,7 @@ class MultiGameOver : public Component {
 
   // The table.
   PerPlayer<Object*> playersGos{};
-  PerPlayer<PlanePortrait> playersPlaneImgs;
+  PerPlayer<Image*> playersPlaneImgs{};
   PerPlayer<Label*> playersPosTexts{};
   PerPlayer<Label*> playersIdTexts{};
   PerPlayer<Label*> playersCountryTexts{};
@@ -69,7 +70,6 @@ class MultiGameOver : public Component {
   void ShowTable();
   void ShowRow(int row, const Entrant& entrant);
   void Sort();
-  std::string PlayerResult() const;
   Routine MatchSave(int stake);
 };
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "online/match_request_details.h"
-#include "online/plane_portrait.h"
+#include "platform/render/picture.h"
 #include "platform/scene/component.h"
 #include "platform/web/web_request.h"
 
@@ -13,6 +13,7 @@ namespace zephrane {
 
 class Button;
 class CheckNetConn;
+class Image;
 class Label;
 class MultiGameManager;
 
@@ -31,6 +32,8 @@ class MultiPregame : public Component {
   Label* betText = nullptr;
   Button* decrementButton = nullptr;
   Button* incrementButton = nullptr;
+  Button* playButton = nullptr;
+  Object* choosingGo = nullptr;  // makes way for the matchmaking panel
 
   Object* coinsPopup = nullptr;
   Label* coinsPopupTitleText = nullptr;
@@ -55,11 +58,11 @@ class MultiPregame : public Component {
   Label* playerIdTextMD = nullptr;
   Label* playerCountryText = nullptr;
   Image* playerPicMD = nullptr;
-  PlanePortrait playerPlaneImage;
+  Image* playerPlaneImage = nullptr;
   PerOpponent<Label*> opponentIdText{};
   PerOpponent<Label*> oppCountryText{};
   PerOpponent<Image*> oppPic{};
-  PerOpponent<PlanePortrait> oppPlaneImage;
+  PerOpponent<Image*> oppPlaneImage{};
 
   std::vector<Picture> planeSprites;  // by plane id
   Picture imageNotAvailable;
@@ -88,6 +91,7 @@ class MultiPregame : public Component {
   // The coins that the last countdown took. A stake is handed over once, so no match is settled twice.
   int TakeStake() { return std::exchange(stake, 0); }
   const Picture& PlayerPicture() const;
+  const Picture& PlanePicture(int planeId) const;
 
   static std::string fixJson(std::string_view value);
 
@@ -95,11 +99,14 @@ class MultiPregame : public Component {
   void SetupIPhoneX();
   void SetIds();
   void ShowBalance();
+  void DrawBet();
   void SetBet(int bet);
   void HidePopups();
   void ShowNoConnection();
   void ShowTooFewCoins();
+  void SetPanelShown(bool shown);
   bool IsLocked() const;
+  void UpdateButtons();
 
   void CheckConnection();
   void MatchRequest();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "online/plane_portrait.h"
 #include "platform/scene/component.h"
 
 namespace zephrane {
 
+class Image;
 class Label;
 
 // The cells of one row of the tournament rankings.
@@ -12,7 +12,7 @@ class PlayerData : public Component {
  public:
   Image* bgImg = nullptr;
   Label* rankText = nullptr;
-  PlanePortrait vehicleImg;
+  Image* vehicleImg = nullptr;
   Label* idText = nullptr;
   Label* scoreText = nullptr;
   // A row shows its prize where it has one, and else its country.

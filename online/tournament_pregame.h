@@ -87,7 +87,7 @@ class TournamentPregame : public Component {
 
   Routine LoadTournament();
   void SetIds();
-  Routine RequestResults(WebRequest request);
+  void RequestResults(const WebRequest& request);
   void SetDetails(std::vector<TMatchRequestDetails> records);
 
   Object& ContentOf(int list) const { return list == kGlobal ? *globalContent : *countryContent; }
