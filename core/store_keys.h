@@ -11,5 +11,6 @@ inline constexpr std::string_view kControllerIndex = "controllerIndex";
 inline constexpr std::string_view kFlareCount = "fcount";
 inline constexpr std::string_view kShieldSeconds = "scount";
 inline constexpr std::string_view kBoostSeconds = "bcount";
+inline constexpr std::string_view kReloadSeconds = "acount";
 
 }  // namespace zephrane::StoreKey

@@ -13,6 +13,8 @@ int GunHitPoints(float speedClass);      // for each bullet that hits an enemy p
 
 // Adds to the score and shows the gain. Nothing is awarded for 0, or once the run has ended.
 void AwardKillPoints(int points);
+// The same for a bullet in the opponent, which never counts toward a tournament.
+void AwardOpponentHit(int points);
 // The price of taking an enemy bullet.
 void ChargeHitPenalty();
 

@@ -13,10 +13,10 @@ class Button;
 class Image;
 class Label;
 
-// What one plane fires. The flash and the bullet are template paths.
+// What one plane fires.
 struct Volley {
   int guns = 2;
-  std::string flash, bullet;
+  Template flash, bullet;
 };
 
 // The fire-button gun, with a magazine that reloads by itself once it is empty. Each gun panel has one.
@@ -26,7 +26,7 @@ class PlayerFiring : public Component {
   static constexpr int kMagazine = 100;
 
   std::map<std::string, Volley> volleys;  // by plane name
-  Template bullets;                       // for a plane without a row
+  Volley plainVolley;                     // for a plane without a row
 
   Image* bulletPower = nullptr;
   Picture bulletsEmpty, bulletsFilled;

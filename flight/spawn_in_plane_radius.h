@@ -30,15 +30,19 @@ class SpawnInPlaneRadius : public Component {
 
   void CallSpawnItem(float offset);
   void SpawnOpponent();
+  // Forgets the items whose delay is running.
+  void DropDelayedItems() { ++clearings; }
 
   void OnStart() override;
 
  private:
   Routine spawnItemRoutine();
   Routine SpawnItem(float offsetTime);
-  const Template* Choose(int level);
-  const Template* ChooseHazard(int level);
+  const Template* Choose();
+  const Template* ChooseHazard();
   void Place(const Template& item, float radius);
+
+  int clearings = 0;
 };
 
 }  // namespace zephrane

@@ -5,7 +5,7 @@
 
 namespace zephrane {
 
-// The way to the five spawners.
+// The way to the five spawners, which lie below it.
 class SpawnerManager : public Component {
  public:
   static inline Handle<SpawnerManager> instance;

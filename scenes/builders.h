@@ -17,6 +17,7 @@ void BuildSky(Stage& stage);
 void BuildSteering(Stage& stage);
 void BuildRunScreens(Stage& stage);
 void BuildMatchScoreboard(Stage& stage);
+void BuildArrows(Stage& stage);
 void BuildMainMenu(Stage& stage);
 void BuildTrialOffer(Stage& stage);
 void BuildPreRunScreens(Stage& stage);

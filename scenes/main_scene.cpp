@@ -21,6 +21,7 @@ void BuildMainScene() {
   BuildSteering(stage);
   BuildRunScreens(stage);
   BuildMatchScoreboard(stage);
+  BuildArrows(stage);
   BuildMainMenu(stage);
   BuildTrialOffer(stage);
   BuildPreRunScreens(stage);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "flight/hazard.h"
+
+namespace zephrane {
+
+// A homing missile. Anything it touches sets it off.
+class Missile : public Hazard {
+ public:
+  static inline Handle<Missile> instance;  // the one made last
+
+  void OnCreate() override { instance = this; }
+
+ private:
+  void Touch(Object& other) override;
+};
+
+}  // namespace zephrane
