@@ -31,7 +31,7 @@ class Emitter : public Visual {
   float drag = 0;        // per second
   Range spin;            // degrees a second
   bool aligned = false;  // particles point along their heading instead of anywhere
-  Range size{1, 1};
+  Range size{1, 1};  // of the picture's longer side
   float growth = 1;  // size at the end of life, as a multiple
   Color startColor = kWhite, endColor = kClear;
 
@@ -46,10 +46,11 @@ class Emitter : public Visual {
     Vec3 origin, velocity;
     float lifetime, size, angle, spin;
   };
-  void Emit(int count);
+  void Emit(double born, Vec3 origin);
 
   std::vector<Particle> particles;
   double startedAt = 0;
+  Vec3 lastPosition;
   float owed = 0;
   bool burstPending = false;
 };

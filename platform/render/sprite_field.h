@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/base/color.h"
 #include "platform/render/picture.h"
@@ -23,6 +24,8 @@ class SpriteField : public Visual {
   int AddLook(Look look);  // gives the index that Place takes
   void Place(int look, Vec3 localPosition);
   std::size_t Count() const;
+  // The sprites in and around a view, numbered in the order they were placed. Drawing looks at no others.
+  std::vector<std::size_t> Near(const View& view) const;
 
   void Draw(Painter& painter, const View& view) const override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/picture.h"
+#include "platform/render/steady_size.h"
 #include "platform/ui/graphic.h"
 
 namespace zephrane {
@@ -13,7 +14,7 @@ class Image : public Graphic {
 
   Shape shape = Shape::picture;
   Picture picture;      // none draws nothing
-  float radius = 0;     // of the corners; held to half the shorter side
+  float radius = 0;     // of the corners; held to half the shorter side. A ring without one is a circle
   float thickness = 4;  // of the ring
   float fill = 1;       // the share that is drawn
   FillKind fillKind = FillKind::fromLeft;
@@ -21,6 +22,9 @@ class Image : public Graphic {
   void SetNativeSize();
 
   void Draw(Painter& painter, const Box& box, float alpha) const override;
+
+ private:
+  mutable SteadySize drawnSize;
 };
 
 }  // namespace zephrane

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/base/rect.h"
+#include "platform/render/steady_size.h"
+#include "platform/text/weight.h"
 #include "platform/ui/graphic.h"
 
 namespace zephrane {
 
-enum class Weight { medium, bold, black };
+struct TextLayout;
+
 enum class Align { left, center, right };
 
 // A text, in the middle of its box's height. It wraps, and then shrinks, to fit.
@@ -31,6 +35,13 @@ class Label : public Graphic {
   Rect InkRect() const;           // where its lines lie, in pixels from the bottom left
 
   void Draw(Painter& painter, const Box& box, float alpha) const override;
+
+ private:
+  struct Arranged;
+  const TextLayout& Layout(const Box& box) const;
+
+  mutable std::shared_ptr<const Arranged> arranged;
+  mutable SteadySize drawnSize;
 };
 
 }  // namespace zephrane

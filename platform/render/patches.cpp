@@ -1,0 +1,78 @@
+#include "platform/render/patches.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/display.h"
+#include "platform/render/picture_source.h"
+#include "platform/text/font.h"
+
+namespace zephrane {
+namespace {
+
+enum Kind { kPicture, kShadow, kDisc };
+
+constexpr float kLongestSide = 2040;
+constexpr float kLargestRadius = 500;
+constexpr float kLargestText = 400;
+constexpr float kShadowDetail = 0.75f;
+constexpr int kStepsPerPixel = 4;  // of the size of lettering and the thickness of rings
+
+int Whole(float value, float most) { return value > 1 ? std::lround(std::clamp(most, 1.f, value)) : 1; }
+
+int RasterWidth(const Picture& picture, float wanted) {
+  const Vec2 native = picture.NativeSize();
+  return Whole(wanted, kLongestSide * std::min(1.f, native.x / native.y));
+}
+
+template <class Make>
+Patch FindOrMake(Atlas& atlas, const Atlas::Key& key, Make make) {
+  const Patch* found = atlas.Find(key);
+  return found ? *found : atlas.Add(key, make());
+}
+
+}  // namespace
+
+float Patches::StandardSize(float size) {
+  return std::exp2(std::ceil(std::log2(std::max(size, 4.f)) * 2) / 2);
+}
+
+Patch Patches::OfPicture(const Picture& picture, float width) {
+  const Picture::Source& source = *picture.GetSource();
+  const int size = RasterWidth(picture, width);
+  return FindOrMake(pictures, {kPicture, source.id, size}, [&] { return source.Rasterise(size); });
+}
+
+Patch Patches::OfShadow(const Picture& picture, float width) {
+  const Picture::Source& source = *picture.GetSource();
+  // Made coarser on a finer screen, so that it is as soft on all of them.
+  const int size = RasterWidth(picture, StandardSize(width * kShadowDetail * 800 / Display::Height()));
+  return FindOrMake(pictures, {kShadow, source.id, size},
+                    [&] { return source.Rasterise(size).Silhouette(kShadowBlur); });
+}
+
+Patch Patches::OfDisc(float radius, float ringThickness) {
+  const int size = Whole(radius, kLargestRadius);
+  const int steps =
+      ringThickness > 0 ? Whole(ringThickness / radius * size * kStepsPerPixel, size * kStepsPerPixel) : 0;
+  return FindOrMake(pictures, {kDisc, std::uint64_t(steps), size},
+                    [&] { return Pixels::Disc(size, float(steps) / kStepsPerPixel); });
+}
+
+Patch Patches::OfText(Font& font, const std::string& text, float size) {
+  const int steps = Whole(size * kStepsPerPixel, kLargestText * kStepsPerPixel);
+  Atlas::Key key{.subject = reinterpret_cast<std::uintptr_t>(&font), .size = steps, .text = text};
+  if (const Patch* found = lettering.Find(key)) return *found;
+  const Font::Lettering made = font.Rasterise(text, float(steps) / kStepsPerPixel);
+  Patch& patch = lettering.Add(std::move(key), made.pixels);
+  patch.baseline = made.baseline;
+  return patch;
+}
+
+void Patches::BeginFrame() {
+  const std::size_t megapixels = std::size_t(Display::Width()) * Display::Height() >> 20;
+  pictures.TrimTo(3 + 4 * megapixels);
+  lettering.TrimTo(1 + 2 * megapixels);
+}
+
+}  // namespace zephrane

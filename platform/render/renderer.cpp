@@ -1,0 +1,112 @@
+#include "platform/render/renderer.h"
+
+#include <SDL_image.h>
+
+#include "platform/base/failure.h"
+#include "platform/base/format.h"
+#include "platform/render/display.h"
+#include "platform/render/painter.h"
+#include "platform/render/scene_painting.h"
+
+namespace zephrane {
+namespace {
+
+constexpr Color kSurround = Color::Hex(0x10182b);  // of a window that is not the picture's shape
+
+[[noreturn]] void FailToDraw() { throw Failure(Format("Cannot draw with OpenGL: {}", SDL_GetError())); }
+
+SDL_Renderer* OpenRenderer(SDL_Window* window) {
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengl", SDL_HINT_OVERRIDE);
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_Renderer* renderer =
+      window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
+  if (!renderer) FailToDraw();
+  return renderer;
+}
+
+// Opened once and never closed: OpenGL is slow to start, and leaks each time it is unloaded.
+SDL_Renderer* OffscreenRenderer() {
+  static SDL_Renderer* const renderer = [] {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToDraw();
+    return OpenRenderer(SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+  }();
+  return renderer;
+}
+
+}  // namespace
+
+struct Renderer::State {
+  SdlOwned<SDL_Renderer> ofWindow;
+  SDL_Renderer* sdl;
+  Painter painter{sdl};
+  SdlOwned<SDL_Texture> target;
+
+  void Clear(Color color) {
+    SDL_SetRenderDrawColor(sdl, color.r * 255 + 0.5f, color.g * 255 + 0.5f, color.b * 255 + 0.5f, 255);
+    SDL_RenderClear(sdl);
+  }
+
+  void Paint(bool surrounded) {
+    painter.BeginFrame();
+    const Color background = PaintScene(painter).WithAlpha(1);
+    Clear(surrounded ? kSurround : background);
+    if (surrounded) {
+      SDL_SetRenderDrawColor(sdl, background.r * 255, background.g * 255, background.b * 255, 255);
+      SDL_RenderFillRect(sdl, nullptr);
+    }
+    painter.Submit();
+  }
+
+  void DrawToTarget() {
+    int width = 0, height = 0;
+    if (target) SDL_QueryTexture(target.get(), nullptr, nullptr, &width, &height);
+    if (width != Display::Width() || height != Display::Height()) {
+      target.reset(SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, Display::Width(),
+                                     Display::Height()));
+    }
+    if (!target || SDL_SetRenderTarget(sdl, target.get()) != 0) FailToDraw();
+    Paint(false);
+  }
+
+  void DrawToWindow() {
+    SDL_SetRenderTarget(sdl, nullptr);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(sdl, &width, &height);
+    const SDL_Rect middle{(width - Display::Width()) / 2, (height - Display::Height()) / 2, Display::Width(),
+                          Display::Height()};
+    SDL_RenderSetViewport(sdl, &middle);
+    Paint(middle.w != width || middle.h != height);
+    SDL_RenderPresent(sdl);
+  }
+};
+
+Renderer::Renderer() : state(new State{.sdl = OffscreenRenderer()}) {}
+
+Renderer::Renderer(SDL_Window* window) {
+  SDL_Renderer* sdl = OpenRenderer(window);
+  state.reset(new State{SdlOwned<SDL_Renderer>(sdl), sdl});
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw() {
+  if (state->ofWindow) return state->DrawToWindow();
+  state->DrawToTarget();
+  // Reading a pixel back makes OpenGL finish.
+  const SDL_Rect corner{0, 0, 1, 1};
+  Uint32 pixel = 0;
+  SDL_RenderReadPixels(state->sdl, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
+bool Renderer::SavePicture(const std::string& file) {
+  state->DrawToTarget();
+  const SdlOwned<SDL_Surface> picture(
+      SDL_CreateRGBSurfaceWithFormat(0, Display::Width(), Display::Height(), 32, SDL_PIXELFORMAT_RGBA32));
+  return picture &&
+         SDL_RenderReadPixels(state->sdl, nullptr, SDL_PIXELFORMAT_RGBA32, picture->pixels, picture->pitch) == 0 &&
+         IMG_SavePNG(picture.get(), file.c_str()) == 0;
+}
+
+}  // namespace zephrane

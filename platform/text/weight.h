@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zephrane {
+
+enum class Weight { medium, bold, black };
+
+}  // namespace zephrane
