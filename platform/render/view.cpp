@@ -39,7 +39,7 @@ Basis View::BasisOf(Vec3 point, Vec3 across, Vec3 along) const {
 Rect View::Footprint(float lowest, float highest) const {
   if (!(std::abs(forward.y) > 0.05f)) return {};
   Rect seen{Vec2(INFINITY), Vec2(-INFINITY)};
-  for (const Vec2 corner : {Vec2(0, 0), Vec2(2, 0), Vec2(0, 2), Vec2(2, 2)}) {
+  for (const Vec2& corner : {Vec2(0, 0), Vec2(2, 0), Vec2(0, 2), Vec2(2, 2)}) {
     const Vec3 from = ToWorld({middle * corner, 0});
     for (const float height : {lowest, highest}) {
       const Vec3 met = from + forward * ((height - from.y) / forward.y);

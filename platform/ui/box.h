@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/basis.h"
 #include "platform/base/rect.h"
 #include "platform/scene/object.h"
 #include "platform/ui/place.h"
@@ -32,10 +33,7 @@ class Box final : public Component {
   void FadeTo(float target, float seconds);
 
   // Maps points from the pivot, in interface units, to screen pixels.
-  struct Frame {
-    Vec2 origin, xAxis{1, 0}, yAxis{0, 1};
-    Vec2 ToScreen(Vec2 point) const { return origin + xAxis * point.x + yAxis * point.y; }
-  };
+  using Frame = Basis;
   Frame ScreenFrame() const;
   Rect LocalRect() const;   // around the pivot
   Rect ScreenRect() const;  // pixels from the bottom left
