@@ -33,6 +33,10 @@ class Game : public Rig {
   void StartRun(GameMode mode = GameMode::career);  // past any tutorial page
   // Blows the plane up with the run clock at that many seconds, and waits for the screen that follows.
   void CrashAt(float flownSeconds);
+
+ private:
+  void OpenMainMenu();
+  void Require(bool holds, std::string problem) const;
 };
 
 }  // namespace zephrane

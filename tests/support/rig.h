@@ -27,6 +27,12 @@ class Rig {
     std::string server;                       // "https://host:port"; empty for the stand-in
     std::string serverCertificate;            // PEM, trusted for that server
     bool videos = true;                       // off, no rewarded video ever loads
+    // The clock stands still this long for web replies, so that a busy machine plays the same game as an idle
+    // one.
+    float webPatience = 3;
+    // After that it runs in real time until they come; off, it races on and the game's time-outs come at
+    // once.
+    bool realTimeWeb = true;
   };
 
   struct Control {
@@ -48,7 +54,7 @@ class Rig {
   explicit Rig(Options options);
   ~Rig();
 
-  // Frames of 1/60 s, without drawing; in real time while a web request is in flight.
+  // Frames of 1/60 s, without drawing.
   void Frame(bool draw = false);
   void Wait(float seconds);
   bool WaitUntil(const std::function<bool()>& done, float mostSeconds = 10);
