@@ -25,6 +25,7 @@ class GameManager : public Component {
   void GameOver(float delay);
   void GameOverWin(float delay);
   void ShowGamePostGUI(float delay);
+  bool IsEnding() const { return death.IsRunning() || win.IsRunning(); }
 
   void OnCreate() override;
 

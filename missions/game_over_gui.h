@@ -61,13 +61,14 @@ class GameOverGUI : public Component {
 
   void OnCreate() override { instance = this; }
   void OnEnable() override;
-  void OnFrame() override;
+  void OnFrame() override { ShowFigures(); }
 
  private:
   void ShowWin();
   void ShowLoss();
   void ResetBonusOffer();
-  void SubmitTournamentScore();
+  void ShowFigures();
+  void BeginSubmission();
   void Leave();
 };
 

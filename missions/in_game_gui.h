@@ -34,7 +34,8 @@ class InGameGUI : public Component {
   };
   Object* objectivesPanel = nullptr;
   std::vector<ObjectiveRow> objectiveRows;
-  ObjectiveIndicator indicator;  // has the animation "Scale"
+  std::array<Color, 2> rowColors;  // pending, met
+  ObjectiveIndicator indicator;    // has the animation "Scale"
   Object* levelUpOrContinueGo = nullptr;
 
   // Tournament.
@@ -86,15 +87,18 @@ class InGameGUI : public Component {
  private:
   void ShowGroupsOfMode();
   void AdvanceClock();
-  void ShowLevelBadge();
+  void ShowClock();
+  void ShowBalanceAndLevel();
 
   bool IsObjectiveRun() const;
   void BeginObjectives();
   void ShowObjectiveRows();
+  void Celebrate(const Objective& objective, const ObjectiveRow& row);
   void OfferLevelUpWhenDone();
   Routine OpenPrompt();
 
   void AdvanceMatchClock();
+  void ShowMatchClock();
   Routine WarnOfExit();
   void LeaveMatch();
 

@@ -8,7 +8,6 @@
 namespace zephrane {
 
 class Image;
-class Plane;
 
 // The ability button of the shield, booster and shockwave planes, with ten charges a run. It stands opposite
 // the fire button. The lists hold the pieces of both sides of both in-run screens.

@@ -7,7 +7,6 @@
 namespace zephrane {
 
 class CountDown;
-class Image;
 class Label;
 
 // The continue screen: one more life in the same run, for coins or, at the first death, for a video.
@@ -27,9 +26,8 @@ class OneMoreChanceGUI : public Component {
   Object* continueOption = nullptr;
 
   Object *pauseBtn = nullptr, *pauseBtn2 = nullptr;  // of the two in-run screens
-  Image *timerImage = nullptr, *levelbg = nullptr;   // the plates under the next two
-  Label *scoreText = nullptr, *currentLevel = nullptr;
-  Label* specialPointsText = nullptr;
+  Object* timerImage = nullptr;                      // the plate that holds the run clock
+  Label* scoreText = nullptr;
 
   int cLevel = 0;
 
@@ -50,7 +48,6 @@ class OneMoreChanceGUI : public Component {
   void OnCreate() override { instance = this; }
   void OnEnable() override;
   void OnDisable() override;
-  void OnFrame() override;
 
  private:
   void ShowPanel(const Object* panel);

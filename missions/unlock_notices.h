@@ -14,19 +14,14 @@ class ShopItem;
 
 // What the game-over screen says a new career level brings: flares, the gun, a plane or an upgrade.
 struct UnlockNotices {
-  // A plane that can be announced, and its picture among the notices.
-  struct PlaneNotice {
-    ShopItem* item;
-    Object* picture;
-  };
-
   BuyPowerUps* buyPowerUps = nullptr;
-  std::vector<PlaneNotice> planes;
+  std::vector<ShopItem*> planes;  // those that can be announced
 
   Object* NewItemsUnlockedBG = nullptr;  // holds the heading and all that follows
   Label* unlockText1 = nullptr;          // flares, the gun or a plane
   Label* unlockText2 = nullptr;          // an upgrade stage
   Object *unlockImageFlares = nullptr, *unlockImageBullet = nullptr;
+  Image* unlockImagePlanes = nullptr;
   std::array<Object*, 3> upgradeImages{};  // shield, boost, gun
   Object* shopNotifier = nullptr;          // a badge on the shop button
 

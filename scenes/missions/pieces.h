@@ -1,0 +1,24 @@
+#pragma once
+
+#include "missions/objective_indicator.h"
+#include "missions/objective_list.h"
+#include "scenes/theme/theme.h"
+
+// What several of the screens around a run are made of.
+namespace zephrane {
+
+constexpr float kCardInnerWidth = 344;
+
+// Both are for a card that is a column.
+ObjectiveList BuildObjectiveList(Object& card);
+ObjectiveIndicator BuildCardIndicator(Object& card);
+
+ObjectiveIndicator BuildObjectiveIndicator(Object& parent, const Place& place, Color pending, Color met);
+
+// Fills its parent, and is drawn clockwise as far as its fill.
+Image& AddRing(Object& parent, Color color, float thickness);
+
+// The level and coin pills, which keep themselves up to date.
+void BuildCareerHeader(Object& screen, Color plateColor = Theme::kGlass);
+
+}  // namespace zephrane
