@@ -22,10 +22,10 @@ class BackHomeManager : public Component {
   void OnFocusChanged(bool focused) override;
 
  private:
-  // Each is true when it has taken the key.
-  bool LeaveScreenBeforeRun();
-  bool BackInRun();
-  bool LeaveScreenAfterRun();
+  void GoBack();
+  void BackInShop();
+  void BackInRun();
+  void BackAfterRun();
   void BackOnMainMenu();
 
   bool IsFlying() const;

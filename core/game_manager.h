@@ -34,6 +34,7 @@ class GameManager : public Component {
   Routine WinRoutine(float delay);
   Routine PostGameRoutine(float delay);
 
+  bool IsRunOpen() const { return gameState == GameState::game || awaitsContinue; }
   bool IsFinalDeath() const;
   void OfferContinue();
   void ShowResult();

@@ -49,6 +49,7 @@ class GUIManager : public Component {
   void ShowTutorialGUI();
   void HideTutorialGUI();
   void ShowPauseGUI();
+  void HidePauseGUI();
   void ShowPostGameGUI() {}
 
   void OnCreate() override { instance = this; }

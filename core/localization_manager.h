@@ -17,6 +17,9 @@ class LocalizationManager : public Component {
  public:
   enum class Language { english, chinese, japanese, korean, russian };
 
+  // What a start step waits before it reads the fields, so as not to depend on the order of starts.
+  static constexpr float kReadDelay = 0.1f;
+
 #define TEXT(name) static std::string name;
 #include "core/text_fields.inc"
 #undef TEXT

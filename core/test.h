@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/component.h"
+
+namespace zephrane {
+
+class Image;
+class Label;
+
+// A debugging aid: puts a text and a downloaded picture on the screen.
+class Test : public Component {
+ public:
+  static inline Handle<Test> instance;
+
+  Label* testText = nullptr;
+  Image* testImg = nullptr;
+
+  void SetText(const std::string& s);
+  void SetImage(const std::string& url) { Run(Download(url)); }
+
+  void OnStart() override { instance = this; }
+
+ private:
+  Routine Download(std::string url);
+};
+
+}  // namespace zephrane
