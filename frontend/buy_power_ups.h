@@ -68,6 +68,7 @@ class BuyPowerUps : public Component {
   void OnStart() override;
 
  private:
+  static constexpr Kind kKinds[] = {Kind::shield, Kind::booster, Kind::ammo};
   struct Upgrade;
   static const Upgrade& UpgradeOf(Kind kind);
 
@@ -77,10 +78,9 @@ class BuyPowerUps : public Component {
   void Buy(Kind kind);
   void DrawFlares();
   void DrawUpgrade(Kind kind);
-  void LightDots(Kind kind);
   void OpenPopupPanel();
 
-  bool rowWasShown = true;
+  bool rowWasShown = true;  // before the popup opened: the special tab keeps the row hidden
 };
 
 }  // namespace zephrane

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frontend/plane_ability.h"
 #include "platform/scene/object.h"
 
 namespace zephrane {
@@ -49,7 +50,9 @@ class ShopGUI : public Component {
   void OnFrame() override;
 
  private:
-  void LeaveForRun(ShopItem& shopItem);
+  void LeaveForRun(ShopItem& shopItem, Ability ability);
+  Ability AbilityOfPage(int specialIndex) const;
+  Ability AbilityOfPlane(const std::string& name) const;
 };
 
 }  // namespace zephrane

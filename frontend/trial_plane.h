@@ -7,6 +7,7 @@
 
 namespace zephrane {
 
+class Button;
 class Image;
 class Label;
 class ShopItem;
@@ -29,6 +30,7 @@ class TrialPlane : public Component {
   std::array<Image*, 2> previewShopItemImg{};
   std::vector<Object*> heliBlades, usNavyBlades;
   Label* panelTimerText = nullptr;
+  Button* watchButton = nullptr;  // unavailable once the plane of the day has had its trial
   Object* useButton = nullptr;
   Label* freeTrialText = nullptr;
   Label* tryThisPlaneText = nullptr;
@@ -56,10 +58,11 @@ class TrialPlane : public Component {
   void SetUp();
   void FillCaptions();
   void ShowPlane();
-  void ShowCountdown();
+  void ShowOffer();
+  void ShowCountdown(int secondsLeft);
   void EndTrial();
 
-  float sLeft = 0;  // of the trial, or else until the next draw
+  double sLeft = 0;  // seconds: of the trial, or else until the next draw
   bool init = false;
 };
 
