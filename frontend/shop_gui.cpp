@@ -38,7 +38,7 @@ void ShopGUI::OnFrame() {
     icon->Owner().SetShown(stats != PlaneStats());
   }
 
-  currentLevel->text = MissionManager::instance->LevelCaption();
+  currentLevel->text = MissionManager::LevelCaption();
   if (currentLevel->text.empty()) levelbg->Owner().Hide();
   playButton->Show();
 }

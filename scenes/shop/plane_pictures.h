@@ -16,10 +16,10 @@ std::vector<Picture> PlanePicturesById();
 // A plane in the interface. Set the image's picture and the right rotors appear and spin by themselves;
 // they are named here for the screens that keep references to them.
 struct PlanePicture {
-  Image* image;
-  Object* apacheRotor;   // plane id 5
-  Object* ospreyRotors;  // plane id 7
-  Object* quinJetFans;   // plane id 20
+  Image* image = nullptr;
+  Object* apacheRotor = nullptr;   // plane id 5
+  Object* ospreyRotors = nullptr;  // plane id 7
+  Object* quinJetFans = nullptr;   // plane id 20
 };
 // The place should be square. The rotors are children of the image's object.
 PlanePicture AddPlanePicture(Object& parent, const Place& place);
