@@ -3,18 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/sdl_owned.h"
-
 namespace zephrane {
 namespace {
 
 std::uint32_t White(std::uint32_t alpha) { return alpha * 0x01010101u; }
-
-SdlOwned<SDL_Surface> SurfaceOver(const Pixels& pixels) {
-  return SdlOwned<SDL_Surface>(
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.values.data()), pixels.width,
-                                         pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_ARGB8888));
-}
 
 // Spreads each alpha one pixel in every direction.
 Pixels Softened(const Pixels& from) {
@@ -58,6 +50,11 @@ Pixels Pixels::Disc(int radius, float thickness) {
   return disc;
 }
 
+SdlOwned<SDL_Surface> Pixels::AsSurface() const {
+  return SdlOwned<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint32_t*>(values.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888));
+}
+
 Pixels Pixels::Padded(int margin) const {
   Pixels padded(width + 2 * margin, height + 2 * margin);
   for (int y = 0; y < height; ++y) {
@@ -71,7 +68,7 @@ Pixels Pixels::ShrunkTo(int newWidth) const {
   if (newWidth >= width) return *this;
   const int stepWidth = std::max(newWidth, width / 2);
   Pixels step(stepWidth, std::max(1, (height * stepWidth + width / 2) / width));
-  SDL_SoftStretchLinear(SurfaceOver(*this).get(), nullptr, SurfaceOver(step).get(), nullptr);
+  SDL_SoftStretchLinear(AsSurface().get(), nullptr, step.AsSurface().get(), nullptr);
   return step.ShrunkTo(newWidth);
 }
 

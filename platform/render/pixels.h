@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "platform/base/vector.h"
-
-struct SDL_Surface;
+#include "platform/render/sdl_owned.h"
 
 namespace zephrane {
 
@@ -24,6 +23,7 @@ struct Pixels {
   std::uint32_t& At(int x, int y) { return values[std::size_t(y) * width + x]; }
   std::uint32_t At(int x, int y) const { return values[std::size_t(y) * width + x]; }
 
+  SdlOwned<SDL_Surface> AsSurface() const;  // shares the values
   Pixels Padded(int margin) const;
   Pixels ShrunkTo(int newWidth) const;
   Pixels Silhouette(int blur) const;  // white and soft, larger by the blur on every side

@@ -19,7 +19,8 @@ SDL_Renderer* OpenRenderer(SDL_Window* window) {
   SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengl", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_Renderer* renderer =
-      window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
+      window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)
+             : nullptr;
   if (!renderer) FailToDraw();
   return renderer;
 }
@@ -63,8 +64,8 @@ struct Renderer::State {
     int width = 0, height = 0;
     if (target) SDL_QueryTexture(target.get(), nullptr, nullptr, &width, &height);
     if (width != Display::Width() || height != Display::Height()) {
-      target.reset(SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, Display::Width(),
-                                     Display::Height()));
+      target.reset(SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     Display::Width(), Display::Height()));
     }
     if (!target || SDL_SetRenderTarget(sdl, target.get()) != 0) FailToDraw();
     Paint(false);
@@ -78,6 +79,7 @@ struct Renderer::State {
                           Display::Height()};
     SDL_RenderSetViewport(sdl, &middle);
     Paint(middle.w != width || middle.h != height);
+    SDL_RenderSetViewport(sdl, nullptr);  // or SDL would report touches as shares of it
     SDL_RenderPresent(sdl);
   }
 };
@@ -105,7 +107,8 @@ bool Renderer::SavePicture(const std::string& file) {
   const SdlOwned<SDL_Surface> picture(
       SDL_CreateRGBSurfaceWithFormat(0, Display::Width(), Display::Height(), 32, SDL_PIXELFORMAT_RGBA32));
   return picture &&
-         SDL_RenderReadPixels(state->sdl, nullptr, SDL_PIXELFORMAT_RGBA32, picture->pixels, picture->pitch) == 0 &&
+         SDL_RenderReadPixels(state->sdl, nullptr, SDL_PIXELFORMAT_RGBA32, picture->pixels, picture->pitch) ==
+             0 &&
          IMG_SavePNG(picture.get(), file.c_str()) == 0;
 }
 
