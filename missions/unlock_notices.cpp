@@ -5,6 +5,7 @@
 #include "core/store_keys.h"
 #include "flight/player_manager.h"
 #include "frontend/buy_power_ups.h"
+#include "frontend/shop_handler.h"
 #include "frontend/shop_item.h"
 #include "missions/mission_manager.h"
 #include "missions/weapon_controls.h"
@@ -53,6 +54,7 @@ void UnlockNotices::AnnounceFlares() const {
 }
 
 void UnlockNotices::AnnouncePlane(int level) const {
+  const std::vector<ShopItem*>& planes = ShopHandler::instance->shopItems;
   const auto found = std::ranges::find(planes, level, &ShopItem::unlocksAtLevel);
   if (found == planes.end()) return;
   ShopItem& plane = **found;

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 namespace zephrane {
 
@@ -10,12 +9,10 @@ class BuyPowerUps;
 class Image;
 class Label;
 class Object;
-class ShopItem;
 
 // What the game-over screen says a new career level brings: flares, the gun, a plane or an upgrade.
 struct UnlockNotices {
   BuyPowerUps* buyPowerUps = nullptr;
-  std::vector<ShopItem*> planes;  // those that can be announced
 
   Object* NewItemsUnlockedBG = nullptr;  // holds the heading and all that follows
   Label* unlockText1 = nullptr;          // flares, the gun or a plane

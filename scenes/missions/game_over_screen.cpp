@@ -1,7 +1,6 @@
 #include "core/gui_manager.h"
 #include "frontend/buy_power_ups.h"
 #include "frontend/game_ad.h"
-#include "frontend/shop_handler.h"
 #include "missions/game_over_gui.h"
 #include "platform/services/service_settings.h"
 #include "scenes/builders.h"
@@ -106,10 +105,6 @@ void BuildGameOverScreen(Stage& stage) {
   Object& root = Screen(stage.canvas, "gameOverGUI");
   auto& screen = root.Add<GameOverGUI>();
   stage.Get<GUIManager>().gameOverGUI = &screen;
-
-  // Every plane of the row but the first, which the player has from the start.
-  const std::vector<ShopItem*>& row = stage.Get<ShopHandler>().shopItems;
-  screen.notices.planes.assign(row.begin() + 1, row.end());
   screen.notices.buyPowerUps = &stage.Get<BuyPowerUps>();
 
   Object& card = ColumnCard(root, Around(Anchor::center, {0, 28}, {kCardWidth, 0}), 10);
