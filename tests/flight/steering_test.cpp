@@ -1,0 +1,81 @@
+#include "core/game_manager.h"
+#include "flight/plane.h"
+#include "flight/plane_controller.h"
+#include "flight/tags.h"
+#include "platform/scene/object.h"
+#include "tests/flight/empty_sky.h"
+
+namespace zephrane {
+namespace {
+
+void CrashAndFlyAgain(EmptySky& sky) {
+  sky.CrashAt(1);
+  sky.Tap("home");
+  sky.StartRun();
+  sky.Step();
+}
+
+// A finger that trembles at that spot of the stick, in pixels from its middle with y down.
+void PushStick(EmptySky& sky, Vec2 offset, int frames) {
+  const Vec2 middle = sky.FindControl("joystick").value().rect.Center();
+  for (int frame = 0; frame < frames; ++frame) {
+    sky.Move(1, middle + offset * (frame % 2 ? 1.f : 1.02f));
+    sky.Frame();
+  }
+}
+
+TEST(Steering, TheJoystickTurnsTowardItsHeadingWhileTheGunFiresAlsoAfterADeath) {
+  EmptySky sky;
+  EXPECT_FALSE(sky.CanTap("left"));
+  for (int life = 0; life < 2; ++life) {
+    sky.Hold(1, "joystick");
+    sky.Hold(2, "fire");
+    PushStick(sky, {200, 0}, 15);
+    EXPECT_NEAR(sky.Heading(), PlaneController::instance->steeringPower / 4, 3);
+    EXPECT_GT(sky.Count(Tag::kPlayerBullets), 0);
+
+    const float heading = sky.Heading();
+    sky.Wait(0.2f);
+    EXPECT_FLOAT_EQ(sky.Heading(), heading) << "a still finger turns nothing";
+
+    PushStick(sky, {-40, -40}, 60);
+    EXPECT_NEAR(sky.Heading(), -45, 1);
+    sky.Up(1);
+    sky.Up(2);
+    CrashAndFlyAgain(sky);
+  }
+}
+
+TEST(Steering, TheButtonsTurnToTheirSideWhileTheGunFiresAlsoAfterADeath) {
+  EmptySky sky(GameMode::career, {{"controllerIndex", 1}});
+  EXPECT_FALSE(sky.CanTap("joystick"));
+  for (const auto& [button, side] : {std::pair{"left", -1}, {"right", 1}}) {
+    const float turnInHalfASecond = PlaneController::instance->steeringPower * 0.8f * 25 / 60;
+    sky.Hold(1, button);
+    sky.Hold(2, "fire");
+    sky.Wait(0.5f);
+    EXPECT_NEAR(sky.Heading(), side * turnInHalfASecond, 4);
+    EXPECT_GT(sky.Count(Tag::kPlayerBullets), 0);
+
+    // Still held as the panel goes: the next plane must fly straight.
+    sky.Up(2);
+    CrashAndFlyAgain(sky);
+    sky.Wait(0.3f);
+    EXPECT_EQ(sky.Heading(), 0);
+    sky.Up(1);
+  }
+}
+
+TEST(Steering, BehindTheMenuThePlaneFliesStraightAndWraps) {
+  Game game;
+  Object& plane = Plane::instance->Owner();
+  plane.SetRotation(FromHeading(70));
+  plane.SetPosition({5, 0, 1499});
+  game.Wait(1);
+  EXPECT_EQ(HeadingOf(plane.Rotation()), 0);
+  EXPECT_LT(Distance(plane.Position(), {0, 0, -1500}), 7);
+  EXPECT_FALSE(game.CanTap("joystick") || game.CanTap("left"));
+}
+
+}  // namespace
+}  // namespace zephrane
