@@ -22,7 +22,8 @@ Letter LetterOf(char32_t character, Weight weight, DeviceLanguage language) {
   for (Font* font : {&western, &Fonts::Eastern(weight, language)}) {
     if (const auto advance = font->Advance(character)) return {character, font, *advance};
   }
-  return {.character = U'?', .font = &western, .advance = western.Advance(U'?').value_or(0), .standsIn = true};
+  return {
+      .character = U'?', .font = &western, .advance = western.Advance(U'?').value_or(0), .standsIn = true};
 }
 
 void MarkBreaks(std::vector<Letter>& letters) {
@@ -30,10 +31,12 @@ void MarkBreaks(std::vector<Letter>& letters) {
   std::vector<utf32_t> characters;
   for (const Letter& letter : letters) characters.push_back(letter.character);
   std::vector<char> breaks(letters.size());
-  set_linebreaks_utf32(characters.data(), characters.size(), nullptr, breaks.data());
+  // The strict rules also keep small kana and the long-vowel mark off the start of a line.
+  set_linebreaks_utf32(characters.data(), characters.size(), "ja-strict", breaks.data());
   for (std::size_t i = 0; i + 1 < letters.size(); ++i) {
     // Unicode would break Korean between any two syllables, but it is read in words.
-    const bool inKoreanWord = !letters[i].IsBlank() && (IsHangul(characters[i]) || IsHangul(characters[i + 1]));
+    const bool inKoreanWord =
+        !letters[i].IsBlank() && (IsHangul(characters[i]) || IsHangul(characters[i + 1]));
     letters[i].mayEndLine = breaks[i] <= LINEBREAK_ALLOWBREAK && !inKoreanWord;
   }
 }
