@@ -19,6 +19,13 @@ namespace {
 
 using namespace Theme;
 
+// A plate that fades with the text on it.
+struct FadesWith : Component {
+  explicit FadesWith(const Label& text) : text(text) {}
+  void OnLateFrame() override { Owner().Find<Image>()->color.a = kGlass.a * text.color.a; }
+  const Label& text;
+};
+
 void BuildTopBar(MainMenuGUI& menu, ModeSelector& modes) {
   Object& screen = menu.Owner();
   // The mode shows and hides the outer box, and free play the pill inside it.
@@ -50,8 +57,9 @@ void BuildHeader(MainMenuGUI& menu, LocalizationManager& texts) {
   PopIn(screen, records, 0.1f);
 
   menu.dailyBonusCoinsTextColors = {kCoin.WithAlpha(0), kCoin};
-  menu.dailyBonusCoinsText = &Text(screen, "", Around(Anchor::top, {0, -286}, {400, 28}),
-                                   kSkyTitle.OfSize(20).With(menu.dailyBonusCoinsTextColors[0]));
+  auto& plate = Panel(screen, Around(Anchor::top, {0, -288}, {340, 34}), kGlass.WithAlpha(0), 17).Owner();
+  menu.dailyBonusCoinsText = &Text(plate, "", Inset(14, 0, 14, 0), kHeading.OfSize(18).With(kCoin.WithAlpha(0)));
+  plate.Add<FadesWith>(*menu.dailyBonusCoinsText);
 }
 
 // The two labels of a mode's page or banner.
@@ -104,7 +112,7 @@ Lines AddBanner(PromoBanners& promo, std::string name, std::string_view picture,
 }
 
 void BuildBanners(Object& screen, SnapScroll& carousel) {
-  auto& spot = AddBox(screen, "banners", Around(Anchor::left, {72, 14}, {120, 128}));
+  auto& spot = AddBox(screen, "banners", Around(Anchor::left, {72, 4}, {120, 128}));
   auto& promo = spot.Add<PromoBanners>();
   promo.snapScroll = &carousel;
   promo.banners = {&AddBox(spot, "noBanner", Fill())};

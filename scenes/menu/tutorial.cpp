@@ -102,6 +102,8 @@ void BuildTutorial(Stage& stage) {
   auto& tutorial = screen.Add<TutorialGUI>();
   stage.Get<GUIManager>().tutorialGUI = &tutorial;
 
+  // Darker than other overlays: the title and the paging controls stand straight on it.
+  Panel(screen, Fill(), kInk.WithAlpha(0.88f), 0);
   auto& card = Card(screen, Around(Anchor::center, {0, 30}, {kCardWidth, 476}));
   Caption(card, "TutorialTitleText", Around(Anchor::top, {0, 42}, {250, 48}), kSkyTitle);
   AddButton(card, "home", Around(Anchor::topLeft, {26, 42}, {52, 52}), {.icon = "home"},
