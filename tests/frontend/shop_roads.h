@@ -41,7 +41,7 @@ inline void LeaveRun(Game& game) {
 inline void WatchVideo(Game& game, bool toTheEnd = true) {
   game.Tap("video");
   game.Wait(toTheEnd ? 6 : 1);
-  if (!game.CanTap("video") && !game.CanTap("play")) game.Tap("close");
+  if (!toTheEnd) game.Tap("close");
   game.Wait(1);
 }
 
