@@ -20,7 +20,7 @@ enum Order { sky, clouds, planes, rotors };
 
 // World units for one of the interface: at this scale the row follows the finger.
 constexpr float kUnit = ShopHandler::kDragScale;
-constexpr float kPlaneSize = 160 * kUnit;
+constexpr float kPlaneSize = 148 * kUnit;
 
 Sprite& AddSprite(Object& object, const Picture& picture, Vec2 size, Order order, int layer = kShopLayer) {
   auto& sprite = object.Add<Sprite>(picture, size, order);

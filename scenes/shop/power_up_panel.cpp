@@ -64,8 +64,8 @@ BuyPowerUps::Row AddRow(Object& card, int place, const RowLook& look, std::funct
   row.valueText = &Text(line, "", At(Anchor::bottomLeft, {look.stages > 0 ? x + 3 : x, 5}, {52, 20}),
                         kNote.OfSize(14).With(Align::left).OneLine());
 
-  row.coinImage = &Icon(line, "ui/coin", At(Anchor::left, {172, -1}, {20, 20}));
-  row.priceText = &Text(line, "", At(Anchor::left, {172, -1}, {82, 36}), kNote.With(kInk));
+  row.coinImage = &Icon(line, "ui/coin", At(Anchor::left, {180, -1}, {20, 20}));
+  row.priceText = &Text(line, "", At(Anchor::left, {178, -1}, {80, 36}), kNote.With(kInk));
 
   row.button = &AddButton(line, look.control, At(Anchor::right, {0, -1}, {100, 46}),
                           {.tone = Tone::ink, .labelled = true, .textSize = 17}, WithClick(std::move(buy)));
@@ -95,6 +95,7 @@ void BuildNotEnoughCoinsPopup(Stage& stage, Object& screen) {
   const Popup popup = AddPopup(screen, "notEnoughCoins", WithClick([&] { panel.ClosePopupPanel(); }));
   popup.title->text = LocalizationManager::Text("ShopPopupNotEnoughCoinsText");
   popup.message->text = LocalizationManager::Text("ShopWarningMsgText");
+  popup.close->label->text = LocalizationManager::Text("ShopPopupOKButtonText");
   AddButton(*popup.buttons, "video", Sized(200, 62),
             {.tone = Tone::coin, .icon = "video", .caption = "ShopWatchVideoText", .textSize = 16},
             WatchForFreeCoins);

@@ -13,7 +13,7 @@ class ShopItem;
 // The planes are shown in a band this high, whose middle lies this far above the middle of the screen.
 constexpr float kShowcaseHeight = 284;
 constexpr float kShowcaseRise = 142;
-constexpr float kRowRise = 20;  // of the row, above the middle of that band
+constexpr float kRowRise = 22;  // of the row, above the middle of that band
 
 // Once the catalogue is built. An unknown name is a Failure.
 ShopItem& PlaneNamed(std::string_view name);

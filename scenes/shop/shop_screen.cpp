@@ -112,14 +112,22 @@ void BuildSpecialTab(PlanesSelectorMenu& menu, const PlaneTable& table) {
   menu.snapScroll = &pager.scroll;
 }
 
+// A picture, so that the tint of the closed tab darkens all of it.
+Image* AddTab(Object& row, std::string name, std::string caption, std::function<void()> open) {
+  Object& tab = AddBox(row, std::move(name), Sized(190, 44));
+  auto& button = tab.Add<Button>();
+  button.onClick = WithClick(std::move(open));
+  button.cap = &AddBox(tab, "cap", Fill());
+  button.sinkDepth = 2;
+  button.face = &Icon(*button.cap, "ui/tab", Fill());
+  Caption(*button.cap, std::move(caption), Inset(14, 2, 14, 2), kSkyTitle.OfSize(19));
+  return button.face;
+}
+
 void AddTabs(PlanesSelectorMenu& menu) {
-  Object& row = Row(menu.Owner(), At(Anchor::top, {0, -68}, {kCardWidth, 46}), 10);
-  const auto addTab = [&](std::string name, std::string caption, std::function<void()> open) {
-    const ButtonLook look{.caption = std::move(caption), .textSize = 18};
-    return AddButton(row, std::move(name), Sized(190, 46), look, WithClick(std::move(open))).face;
-  };
-  menu.buttonTabs = {addTab("planesTab", "ShopPlanesHeader", [&menu] { menu.OnClickPlanes(); }),
-                     addTab("specialTab", "ShopSpecialPlanesHeader", [&menu] { menu.OnClickPlanesSpecial(); })};
+  Object& row = Row(menu.Owner(), At(Anchor::top, {0, -68}, {kCardWidth, 44}), 10);
+  menu.buttonTabs = {AddTab(row, "planesTab", "ShopPlanesHeader", [&] { menu.OnClickPlanes(); }),
+                     AddTab(row, "specialTab", "ShopSpecialPlanesHeader", [&] { menu.OnClickPlanesSpecial(); })};
 }
 
 void AddButtons(ShopGUI& shop) {
