@@ -65,7 +65,9 @@ BuyPowerUps::Row AddRow(Object& card, int place, const RowLook& look, std::funct
                         kNote.OfSize(14).With(Align::left).OneLine());
 
   row.coinImage = &Icon(line, "ui/coin", At(Anchor::left, {180, -1}, {20, 20}));
-  row.priceText = &Text(line, "", At(Anchor::left, {178, -1}, {80, 36}), kNote.With(kInk));
+  row.priceText = &Text(line, "", At(Anchor::left, {178, -1}, {77, 36}), kNote.With(kInk).OfSize(14));
+  // Without spaces to break at, a second line would split a word.
+  row.priceText->wraps = !LocalizationManager::IsJapanese() && !LocalizationManager::IsChinese();
 
   row.button = &AddButton(line, look.control, At(Anchor::right, {0, -1}, {100, 46}),
                           {.tone = Tone::ink, .labelled = true, .textSize = 17}, WithClick(std::move(buy)));
