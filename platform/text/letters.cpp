@@ -16,6 +16,12 @@ bool IsControl(char32_t character) {
 
 bool IsHangul(char32_t character) { return character >= 0xac00 && character <= 0xd7a3; }
 
+// The library lets these start a line, which careful Japanese does not.
+bool LeansOnPrevious(char32_t character) {
+  return std::u32string_view(U"ーぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ").find(character) !=
+         std::u32string_view::npos;
+}
+
 Letter LetterOf(char32_t character, Weight weight, DeviceLanguage language) {
   Font& western = Fonts::Western(weight);
   if (character == U'\n') return {character, &western, 0};
@@ -31,13 +37,13 @@ void MarkBreaks(std::vector<Letter>& letters) {
   std::vector<utf32_t> characters;
   for (const Letter& letter : letters) characters.push_back(letter.character);
   std::vector<char> breaks(letters.size());
-  // The strict rules also keep small kana and the long-vowel mark off the start of a line.
-  set_linebreaks_utf32(characters.data(), characters.size(), "ja-strict", breaks.data());
+  set_linebreaks_utf32(characters.data(), characters.size(), nullptr, breaks.data());
   for (std::size_t i = 0; i + 1 < letters.size(); ++i) {
     // Unicode would break Korean between any two syllables, but it is read in words.
     const bool inKoreanWord =
         !letters[i].IsBlank() && (IsHangul(characters[i]) || IsHangul(characters[i + 1]));
-    letters[i].mayEndLine = breaks[i] <= LINEBREAK_ALLOWBREAK && !inKoreanWord;
+    letters[i].mayEndLine =
+        breaks[i] <= LINEBREAK_ALLOWBREAK && !inKoreanWord && !LeansOnPrevious(characters[i + 1]);
   }
 }
 
