@@ -50,11 +50,12 @@ struct RowLook {
 };
 
 BuyPowerUps::Row AddRow(Object& card, int place, const RowLook& look, std::function<void()> buy) {
-  Object& line =
-      AddBox(card, "powerUp", At(Anchor::top, {0, -kHeaderHeight - place * kRowHeight}, {kRowWidth, kRowHeight}));
+  Object& line = AddBox(card, "powerUp",
+                        At(Anchor::top, {0, -kHeaderHeight - place * kRowHeight}, {kRowWidth, kRowHeight}));
   Panel(line, At(Anchor::top, {}, {kRowWidth, 2}), kMist, 1);
   Icon(line, look.picture, At(Anchor::left, {0, -1}, {42, 42}));
-  Caption(line, look.caption, At(Anchor::topLeft, {kTextLeft, -7}, {120, 24}), kHeading.OfSize(17).With(Align::left));
+  Caption(line, look.caption, At(Anchor::topLeft, {kTextLeft, -7}, {120, 24}),
+          kHeading.OfSize(17).With(Align::left));
 
   BuyPowerUps::Row row;
   float x = kTextLeft;
@@ -64,7 +65,7 @@ BuyPowerUps::Row AddRow(Object& card, int place, const RowLook& look, std::funct
   row.valueText = &Text(line, "", At(Anchor::bottomLeft, {look.stages > 0 ? x + 3 : x, 5}, {52, 20}),
                         kNote.OfSize(14).With(Align::left).OneLine());
 
-  row.coinImage = &Icon(line, "ui/coin", At(Anchor::left, {180, -1}, {20, 20}));
+  row.coinImage = &Icon(line, "ui/coin", At(Anchor::left, {176, -1}, {20, 20}));
   row.priceText = &Text(line, "", At(Anchor::left, {178, -1}, {77, 36}), kNote.With(kInk).OfSize(14));
   // Without spaces to break at, a second line would split a word.
   row.priceText->wraps = !LocalizationManager::IsJapanese() && !LocalizationManager::IsChinese();
@@ -86,9 +87,12 @@ void BuildPowerUpPanel(Stage& stage, Object& screen) {
 
   Object& card = Card(screen, At(Anchor::bottom, {0, 132}, {kCardWidth, kHeaderHeight + 4 * kRowHeight + 8}));
   Caption(card, "ShopPowerUpHeaderText", At(Anchor::top, {0, -5}, {kRowWidth, 30}), kHeading.OfSize(19));
-  panel.flare = AddRow(card, 0, {"buyFlares", "pickups/flares", "ShopFlaresText", 0}, [&] { panel.buyFlares(); });
-  panel.shield = AddRow(card, 1, {"buyShield", "pickups/shield", "ShopShieldText"}, [&] { panel.buyShield(); });
-  panel.booster = AddRow(card, 2, {"buyBooster", "pickups/boost", "ShopBoostText"}, [&] { panel.buyBooster(); });
+  panel.flare =
+      AddRow(card, 0, {"buyFlares", "pickups/flares", "ShopFlaresText", 0}, [&] { panel.buyFlares(); });
+  panel.shield =
+      AddRow(card, 1, {"buyShield", "pickups/shield", "ShopShieldText"}, [&] { panel.buyShield(); });
+  panel.booster =
+      AddRow(card, 2, {"buyBooster", "pickups/boost", "ShopBoostText"}, [&] { panel.buyBooster(); });
   panel.ammo = AddRow(card, 3, {"buyAmmo", "pickups/gun", "ShopAmmoText"}, [&] { panel.buyAmmo(); });
 }
 
