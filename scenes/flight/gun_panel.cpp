@@ -8,15 +8,6 @@
 namespace zephrane {
 namespace {
 
-Image& AddRing(Object& panel, Color color) {
-  auto& ring = AddBox(panel, "Ring", Fill(-4)).Add<Image>();
-  ring.shape = Image::Shape::ring;
-  ring.fillKind = Image::FillKind::clockwise;
-  ring.thickness = 5;
-  ring.color = color;
-  return ring;
-}
-
 void ReadVolleys(PlayerFiring& gun) {
   const Json guns = DataFiles::Load("guns.json");
   for (const auto& [plane, row] : guns["volleys"].Members()) {
@@ -34,9 +25,9 @@ Object& BuildGunPanel(Object& parent, const Place& place) {
   auto& gun = panel.Add<PlayerFiring>();
   ReadVolleys(gun);
 
-  AddRing(panel, Theme::kInk.WithAlpha(0.25f));
-  gun.bulletPower = &AddRing(panel, Theme::kCoin);
-  gun.emptyIndication = &AddRing(panel, Theme::kDanger);
+  Theme::Ring(panel, Fill(-4), Theme::kInk.WithAlpha(0.25f), 5);
+  gun.bulletPower = &Theme::Ring(panel, Fill(-4), Theme::kCoin, 5);
+  gun.emptyIndication = &Theme::Ring(panel, Fill(-4), Theme::kDanger, 5);
 
   Button& fire = Theme::AddButton(panel, "fire", Fill(5),
                                   {.tone = Theme::Tone::action, .icon = "fire", .round = true}, {});

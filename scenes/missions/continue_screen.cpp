@@ -27,9 +27,9 @@ struct DeathPanel {
 CountDown& BuildCountDown(Object& card) {
   Object& dial = AddBox(card, "countDown", Sized(116, 116));
   auto& countDown = dial.Add<CountDown>();
-  AddRing(dial, kMist, 8);
-  countDown.dial = &AddRing(dial, kAction, 8);
-  Icon(dial, "ui/heart", Around(Anchor::center, {0, -3}, {82, 82}));
+  Ring(dial, Fill(), kMist, 8);
+  countDown.dial = &Ring(dial, Fill(), kAction, 8);
+  Icon(dial, "ui/heart", Around(Anchor::center, {0, -3}, {76, 76}));
   countDown.text = &Text(dial, "", Sized(60, 40), kSkyTitle.OfSize(28));
   return countDown;
 }

@@ -38,14 +38,6 @@ ObjectiveIndicator BuildObjectiveIndicator(Object& parent, const Place& place, C
   return indicator;
 }
 
-Image& AddRing(Object& parent, Color color, float thickness) {
-  Image& ring = Theme::Panel(parent, Fill(), color);
-  ring.shape = Image::Shape::ring;
-  ring.thickness = thickness;
-  ring.fillKind = Image::FillKind::clockwise;
-  return ring;
-}
-
 void BuildCareerHeader(Object& screen, Color plateColor) {
   const Theme::Pill level = Theme::LevelPill(screen), coins = Theme::CoinPill(screen);
   level.plate->color = coins.plate->color = plateColor;

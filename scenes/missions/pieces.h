@@ -15,9 +15,6 @@ ObjectiveIndicator BuildCardIndicator(Object& card);
 
 ObjectiveIndicator BuildObjectiveIndicator(Object& parent, const Place& place, Color pending, Color met);
 
-// Fills its parent, and is drawn clockwise as far as its fill.
-Image& AddRing(Object& parent, Color color, float thickness);
-
 // The level and coin pills, which keep themselves up to date.
 void BuildCareerHeader(Object& screen, Color plateColor = Theme::kGlass);
 

@@ -5,7 +5,7 @@
 #include "missions/in_game_special_buttons.h"
 #include "missions/weapon_controls.h"
 #include "scenes/flight/gun_panel.h"
-#include "scenes/missions/pieces.h"
+#include "scenes/theme/theme.h"
 
 namespace zephrane {
 namespace {
@@ -54,8 +54,8 @@ FlareButton BuildFlareButton(InGameGUI& screen) {
 
 Object& BuildAbilityPanel(Object& screen, Side side, InGameSpecialButtons& abilities) {
   Object& panel = AddBox(screen, "abilityPanel", MainPlace(side));
-  abilities.bgPanel.push_back(&AddRing(panel, Theme::kInk.WithAlpha(0.35f), 6).Owner());
-  abilities.powerColor.push_back(&AddRing(panel, kWhite, 6));
+  abilities.bgPanel.push_back(&Theme::Ring(panel, Fill(), Theme::kInk.WithAlpha(0.35f), 6).Owner());
+  abilities.powerColor.push_back(&Theme::Ring(panel, Fill(), kWhite, 6));
 
   const auto addButton = [&](const char* icon, void (InGameSpecialButtons::*use)()) {
     return &AddTrigger(panel, "ability", Sized(72, 72), icon, [&abilities, use] {

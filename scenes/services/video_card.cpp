@@ -26,15 +26,6 @@ class VideoProgress : public Component {
   Label& seconds;
 };
 
-Image& AddRing(Object& parent, Color color) {
-  auto& ring = AddBox(parent, "Ring", Fill()).Add<Image>();
-  ring.shape = Image::Shape::ring;
-  ring.fillKind = Image::FillKind::clockwise;
-  ring.thickness = 12;
-  ring.color = color;
-  return ring;
-}
-
 }  // namespace
 
 void BuildVideoCard(Object& layer, const StandInAds& ads, std::function<void()> close) {
@@ -46,8 +37,8 @@ void BuildVideoCard(Object& layer, const StandInAds& ads, std::function<void()> 
   Caption(screen, "videoTitle", Around(Anchor::center, {0, 165}, {kCardWidth, 48}), kSkyTitle);
 
   Object& clock = AddBox(screen, "Clock", Around(Anchor::center, {0, 20}, {170, 170}));
-  AddRing(clock, kWhite.WithAlpha(0.15f));
-  Image& dial = AddRing(clock, kCoin);
+  Ring(clock, Fill(), kWhite.WithAlpha(0.15f), 12);
+  Image& dial = Ring(clock, Fill(), kCoin, 12);
   Label& seconds = Text(clock, "", Fill(20), kSkyTitle.OfSize(72));
 
   Caption(screen, "videoHint", Around(Anchor::center, {0, -125}, {350, 60}), kSkyText.OfSize(20));

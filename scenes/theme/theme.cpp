@@ -49,6 +49,14 @@ Image& Panel(Object& parent, const Place& place, Color color, float radius) {
   return image;
 }
 
+Image& Ring(Object& parent, const Place& place, Color color, float thickness) {
+  Image& ring = Panel(parent, place, color, 0);
+  ring.shape = Image::Shape::ring;
+  ring.fillKind = Image::FillKind::clockwise;
+  ring.thickness = thickness;
+  return ring;
+}
+
 Object& Card(Object& parent, const Place& place) {
   Object& card = AddBox(parent, "card", place);
   // Only the strip that shows is drawn: filling is what a frame costs most.

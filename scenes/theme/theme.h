@@ -55,7 +55,8 @@ Object& Screen(Object& parent, std::string name);
 Object& Overlay(Object& parent, std::string name);  // dims what lies beneath and takes its touches
 
 Image& Panel(Object& parent, const Place& place, Color color, float radius = 16);
-Object& Card(Object& parent, const Place& place);  // paper, with a shadow
+Image& Ring(Object& parent, const Place& place, Color color, float thickness);  // fills clockwise
+Object& Card(Object& parent, const Place& place);                               // paper, with a shadow
 // Their children line up and hidden ones leave no gap. A column takes the height of its content; a row
 // centres it.
 Object& Column(Object& parent, const Place& place, float spacing, float padding = 0);
