@@ -17,6 +17,7 @@ constexpr int kShortestRange = 6, kLongestRange = 9;
 
 void Gunship::OnFrame() {
   Hazard::OnFrame();
+  RotateEnemyPlane();
   UpdateHealthBar();
 }
 
@@ -46,7 +47,7 @@ void Gunship::Flinch(Object& shot, float shake, float share) {
   ExplosionSpawner::instance->SpawnBulletHitEffect(Owner().Position());
   shot.Destroy();
   coDecreaseHealth.Stop();
-  coDecreaseHealth = Run(FlashHealthBar(fillAmt - share));
+  coDecreaseHealth = Run(DecreaseHealth(share));
 }
 
 }  // namespace zephrane

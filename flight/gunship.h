@@ -16,11 +16,14 @@ class Gunship : public Hazard, public DamageDisplay {
   Template muzzleEffect;
   float bulletFireRate = 0.3f;  // the least seconds between volleys
 
+  void RotateEnemyPlane() { Steer(); }
+  void MoveEnemyPlane() { Thrust(); }
   // A volley, if the plane is within a range drawn anew each time.
   void StartFiring();
 
   void OnCreate() override { ResetDamageDisplay(); }
   void OnFrame() override;
+  void OnPhysicsStep() override { MoveEnemyPlane(); }
 
  protected:
   void ArmGuns();
@@ -30,6 +33,8 @@ class Gunship : public Hazard, public DamageDisplay {
   void Flinch(Object& shot, float shake, float share);
 
  private:
+  Routine DecreaseHealth(float share) { return FlashHealthBar(fillAmt - share); }
+
   double nextFire = 0;
 };
 

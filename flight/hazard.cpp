@@ -23,16 +23,15 @@ constexpr float kFadingThrustDivisor = 1.5f;
 }  // namespace
 
 void Hazard::OnStart() {
-  if (GivesUp()) After(suicideTime, [this] { Suicide(); });
+  if (GivesUp()) Run(SuicideRoutine());
 }
 
 void Hazard::OnFrame() {
   if (GivesUp() && RunStatus::IsLevelWon()) Suicide();
   rigid->velocity = ClampLength(rigid->velocity, kTopSpeed);
-  if (follow && !suicided) Steer();
 }
 
-void Hazard::OnPhysicsStep() { rigid->AddForce(Owner().Forward() * SpeedMultiplier); }
+void Hazard::Thrust() { rigid->AddForce(Owner().Forward() * SpeedMultiplier); }
 
 std::optional<Vec3> Hazard::ToPlane() const {
   if (!PlaneController::instance) return {};
@@ -40,6 +39,7 @@ std::optional<Vec3> Hazard::ToPlane() const {
 }
 
 void Hazard::Steer() {
+  if (!follow || suicided) return;
   if (const auto way = ToPlane()) {
     Owner().SetRotation(TurnTowards(Owner().Rotation(), *way, Degrees(steeringPower * Clock::Delta())));
   }
@@ -69,6 +69,11 @@ void Hazard::DeleteItem() {
 
 void Hazard::RemoveFromlist() {
   if (FollowIcons::instance) FollowIcons::instance->RemoveElement(ListedAs(), Owner());
+}
+
+Routine Hazard::SuicideRoutine() {
+  co_await Seconds(suicideTime);
+  Suicide();
 }
 
 void Hazard::Suicide() {

@@ -36,7 +36,6 @@ class Hazard : public Component {
   void OnStart() override;
   void OnDisable() override { RemoveFromlist(); }
   void OnFrame() override;
-  void OnPhysicsStep() override;
   void OnContact(Object& other) final;
   void OnContactStay(Object& other) final;
 
@@ -46,11 +45,14 @@ class Hazard : public Component {
   virtual bool GivesUp() const { return true; }
   virtual FollowIcons::Kind ListedAs() const { return FollowIcons::Kind::enemyPlane; }
 
+  void Steer();
+  void Thrust();
+
   // From here to the player's plane, while there is one.
   std::optional<Vec3> ToPlane() const;
 
  private:
-  void Steer();
+  Routine SuicideRoutine();
   Routine SelfDestroyRoutine();
 
   bool exploded = false;

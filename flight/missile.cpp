@@ -6,6 +6,11 @@
 
 namespace zephrane {
 
+void Missile::OnFrame() {
+  Hazard::OnFrame();
+  RotateMissile();
+}
+
 void Missile::Touch(Object& other) {
   constexpr int kCollisionPoints = 20;
 

@@ -9,7 +9,12 @@ class Missile : public Hazard {
  public:
   static inline Handle<Missile> instance;  // the one made last
 
+  void RotateMissile() { Steer(); }
+  void MoveMissile() { Thrust(); }
+
   void OnCreate() override { instance = this; }
+  void OnFrame() override;
+  void OnPhysicsStep() override { MoveMissile(); }
 
  private:
   void Touch(Object& other) override;

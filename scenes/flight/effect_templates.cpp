@@ -68,9 +68,14 @@ void BuildExplosion(Object& effect) {
                     Theme::kInk,
                     Theme::kInk.WithAlpha(0.2f)})
       .spin = {-500, 500};
-  AddBurst(
-      effect,
-      {"effects/puff", 9, {0.45f, 0.65f}, {2, 4.5f}, {1, 1.4f}, 0.25f, Color::Hex(0xff8a2a), Theme::kDanger});
+  AddBurst(effect, {"effects/puff",
+                    9,
+                    {0.45f, 0.65f},
+                    {2, 4.5f},
+                    {1, 1.4f},
+                    0.25f,
+                    Color::Hex(0xff8a2a),
+                    Theme::kAction.WithAlpha(0.35f)});
   AddBurst(
       effect,
       {"effects/puff", 6, {0.35f, 0.5f}, {0.5f, 2.5f}, {0.9f, 1.2f}, 0.2f, kWhiteHot, Color::Hex(0xffb52e)});

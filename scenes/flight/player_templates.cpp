@@ -70,11 +70,11 @@ Object& AddVapourTrail(Object& parent) {
 }
 
 Object& AddBoostJet(Object& parent) {
-  Emitter& jet = AddFlame(parent, {}, 0, 0.6f);
+  Emitter& jet = AddFlame(parent, {}, 0, 0.8f);
   jet.rate = 90;
   jet.lifetime = {0.25f, 0.35f};
-  jet.startColor = kWhite;
-  jet.endColor = Theme::kCoin.WithAlpha(0.3f);
+  jet.startColor = Color::Hex(0xfff2b0);
+  jet.endColor = Theme::kAction.WithAlpha(0.8f);
   return jet.Owner();
 }
 

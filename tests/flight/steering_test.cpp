@@ -1,4 +1,4 @@
-#include "core/game_manager.h"
+#include "flight/hazard.h"
 #include "flight/plane.h"
 #include "flight/plane_controller.h"
 #include "flight/tags.h"
@@ -64,6 +64,19 @@ TEST(Steering, TheButtonsTurnToTheirSideWhileTheGunFiresAlsoAfterADeath) {
     EXPECT_EQ(sky.Heading(), 0);
     sky.Up(1);
   }
+}
+
+TEST(Steering, AMissileHuntsDownAStraightFlierAndOtherwiseGivesUpInTime) {
+  EmptySky sky;
+  const Handle<Object> distant = sky.Put("Missile25", kAside * 10.f);
+  const float seconds = distant->Find<Hazard>()->suicideTime;
+  sky.Wait(seconds);
+  EXPECT_TRUE(distant);
+  sky.Wait(1.7f);
+  EXPECT_FALSE(distant);
+
+  sky.Put("Missile25", {10, 0, 11});
+  EXPECT_TRUE(sky.WaitUntil([] { return !Plane::instance; }, seconds));
 }
 
 TEST(Steering, BehindTheMenuThePlaneFliesStraightAndWraps) {
