@@ -75,7 +75,7 @@ TEST(Steering, AMissileHuntsDownAStraightFlierAndOtherwiseGivesUpInTime) {
   sky.Wait(1.7f);
   EXPECT_FALSE(distant);
 
-  sky.Put("Missile25", {10, 0, 11});
+  sky.Put("Missile25", {15, 0, 0});
   EXPECT_TRUE(sky.WaitUntil([] { return !Plane::instance; }, seconds));
 }
 
