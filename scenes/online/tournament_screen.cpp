@@ -110,7 +110,7 @@ void AddAwardPanel(Object& card, TournamentPregame& tournament) {
   tournament.rewardGo = &panel;
   Icon(panel, "ui/trophy", Sized(120, 120));
   tournament.placeText = &Text(panel, "", Sized(330, 44), kTitle);
-  tournament.rewardInfoText = &Text(panel, "", Sized(330, 48), kBody);
+  tournament.rewardInfoText = &Text(panel, "", Sized(350, 36), kBody.OneLine());
 
   Object& prize = Panel(panel, Sized(180, 52), kMist, 26).Owner();
   Icon(prize, "ui/coin", Cell(9, 36, 36));

@@ -1,4 +1,3 @@
-#include "flight/kill_points.h"
 #include "online/check_net_conn.h"
 #include "online/multi_game_manager.h"
 #include "online/plus_score_text.h"
@@ -175,7 +174,9 @@ TEST(RealMatch, IsFlownToTheClockAndMetByTheNextPlayer) {
   OpenMode(game, GameMode::multiplayer);
   Search(game);
   EXPECT_TRUE(game.ShowsText(name));
-  EXPECT_EQ(MultiGameManager::instance->oppSecScoreArrays[0].oppSecsScore.back(), finalScore);
+  for (const MatchRequestDetails& opponent : MultiGameManager::instance->matchRequestDetailsArray) {
+    EXPECT_EQ(opponent.sec.back() == finalScore, opponent.opponentname == name) << opponent.opponentname;
+  }
 }
 
 }  // namespace

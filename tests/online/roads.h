@@ -7,6 +7,7 @@
 #include "core/localization_manager.h"
 #include "core/save_manager.h"
 #include "core/score_handler.h"
+#include "flight/kill_points.h"
 #include "flight/plane.h"
 #include "tests/online/servers.h"
 
@@ -53,7 +54,7 @@ inline void EndMatch(Game& game) {
 
 inline void FlyTournament(Game& game, int points) {
   game.Tap("play");
-  Score(points);
+  AwardKillPoints(points);
   game.CrashAt(1);
   AwaitReplies(game);
 }
