@@ -69,7 +69,7 @@ void SaveManager::Save() {
     known = state;
     knownText = SaveHelper::Serialize(state);
   }
-  Store::SetString(kRecord, knownText);
+  if (Store::GetString(kRecord) != knownText) Store::SetString(kRecord, knownText);
 }
 
 void SaveManager::UpdateState() {

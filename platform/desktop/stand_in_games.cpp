@@ -12,7 +12,6 @@ namespace zephrane {
 namespace {
 
 constexpr std::string_view kIdKey = "standIn.userId";
-constexpr std::string_view kNameKey = "standIn.userName";
 
 std::string ScoresKey(const std::string& leaderboard) { return "standIn.scores." + leaderboard; }
 
@@ -30,11 +29,10 @@ void StandInGames::LoadProfile() {
   if (Store::GetString(kIdKey).empty()) {
     // Not from the game's seed: two players with the same seed may meet on one server.
     std::random_device entropy;
-    Store::SetString(kIdKey, Format("local{:08x}{:08x}", entropy(), entropy()));
-    Store::SetString(kNameKey, Format("Pilot{:05}", entropy() % 100000));
+    Store::SetString(kIdKey, Format("Pilot{:05}-{:08x}", entropy() % 100000, entropy()));
   }
   userId = Store::GetString(kIdKey);
-  userName = Store::GetString(kNameKey);
+  userName = userId.substr(0, userId.find('-'));
 }
 
 void StandInGames::ReportScore(std::int64_t score, const std::string& leaderboard, Done onDone) {

@@ -1,7 +1,7 @@
 #include "core/load_scene.h"
 #include "platform/render/backdrop.h"
 #include "platform/render/camera.h"
-#include "platform/scene/animation.h"
+#include "platform/scene/clock.h"
 #include "platform/ui/interface.h"
 #include "scenes/builders.h"
 #include "scenes/core/title.h"
@@ -9,8 +9,6 @@
 
 namespace zephrane {
 namespace {
-
-constexpr float kFlightSeconds = 3;
 
 struct Cloud {
   const char* picture;
@@ -34,15 +32,15 @@ void AddSky() {
   sky.bottom = Color::Hex(0x8fdcf5);
 }
 
-// Moves the object up by so much while the scene lasts, slowing as it goes.
-void Drift(Object& object, float rise) {
-  const float from = object.localPosition.y;
-  auto& animation = object.Add<Animation>();
-  animation.Define("Drift", kFlightSeconds, [=](Object& moved, float progress) {
-    moved.localPosition.y = from + rise * progress * (2 - progress);
-  });
-  animation.Play("Drift");
-}
+// Moves its box up the screen, or down at a negative speed.
+class Drift : public Component {
+ public:
+  explicit Drift(float unitsPerSecond) : speed(unitsPerSecond) {}
+  void OnFrame() override { Owner().localPosition.y += speed * Clock::RealDelta(); }
+
+ private:
+  float speed;
+};
 
 }  // namespace
 
@@ -51,9 +49,13 @@ void BuildSplashScene() {
   Object& canvas = Interface::AddLayer("Splash");
   for (const Cloud& cloud : kClouds) {
     const Place place = Around(Anchor::center, cloud.position, {cloud.width, cloud.width * 0.6f});
-    Drift(Theme::Icon(canvas, cloud.picture, place, kWhite.WithAlpha(cloud.alpha)).Owner(), -cloud.width / 3);
+    Theme::Icon(canvas, cloud.picture, place, kWhite.WithAlpha(cloud.alpha))
+        .Owner()
+        .Add<Drift>(-cloud.width / 9);
   }
-  Drift(Theme::Icon(canvas, "planes/glider", Around(Anchor::center, {0, -230}, {130, 130})).Owner(), 150);
+  Theme::Icon(canvas, "planes/glider", Around(Anchor::center, {0, -220}, {130, 130}))
+      .Owner()
+      .Add<Drift>(45.f);
   Theme::Icon(canvas, "", Around(Anchor::center, {0, 120}, {384, 160})).picture =
       TitlePicture(LocalizationManager::CurrentLanguage());
 

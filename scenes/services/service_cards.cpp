@@ -11,7 +11,8 @@
 namespace zephrane {
 namespace {
 
-constexpr int kLowestOrder = 1000;  // above every layer of the game
+constexpr int kLowestOrder = 1000;     // above every layer of the game
+constexpr float kMessageHeight = 130;  // room for the path of a file
 
 }  // namespace
 
@@ -20,6 +21,7 @@ void ServiceCards::Show(const std::string& title, const std::string& message) {
     const auto popup = Theme::AddPopup(layer, "messageBox", close);
     popup.title->text = title;
     popup.message->text = message;
+    Box::Of(*popup.message).size.y = kMessageHeight;
     popup.overlay->Show();
   });
 }
