@@ -47,7 +47,7 @@ void BuildRankingRow(Object& row) {
 Image& AddTab(Object& card, std::string name, Vec2 corner, Label*& caption, std::function<void()> onClick) {
   Object& tab = AddBox(card, std::move(name), At(corner, {corner.x == 0 ? 12 : -12, -12}, {180, 44}));
   tab.Add<Button>().onClick = std::move(onClick);
-  Image& face = Icon(tab, "ui/tab", Fill());
+  Image& face = Icon(tab, "ui/ranking_tab", Fill());
   caption = &Text(tab, "", Inset(10, 2, 10, 6), kHeading.OfSize(17).With(kWhite));
   return face;
 }

@@ -91,7 +91,6 @@ ScriptedServer::~ScriptedServer() {
 Rig::Options ScriptedServer::Options() const {
   Rig::Options options{.server = Format("http://127.0.0.1:{}", state->port)};
   options.webPatience = 0.2f;  // an answer that is held back must not hold up the game
-  options.realTimeWeb = true;
   return options;
 }
 
