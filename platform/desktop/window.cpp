@@ -14,6 +14,10 @@
 #include "platform/runtime.h"
 #include "platform/scene/clock.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace zephrane {
 namespace {
 
@@ -38,7 +42,7 @@ struct Video {
     SDL_StopTextInput();  // or an input method would swallow the keys
   }
   Video(const Video&) = delete;
-  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+  ~Video() { SDL_Quit(); }
 };
 
 SdlOwned<SDL_Window> OpenWindow(const std::string& title) {
@@ -135,7 +139,12 @@ Window::Window(const std::string& title, const std::string& iconPicture)
   SetIcon(state->window.get(), Picture::Load(iconPicture));
 }
 
-Window::~Window() = default;
+Window::~Window() {
+#ifdef __SANITIZE_ADDRESS__
+  // Now, and not at exit: once the graphics driver is unloaded, its leaks cannot be told from the game's.
+  __lsan_do_leak_check();
+#endif
+}
 
 void Window::Run(Runtime& runtime) {
   Display::Current().savePicture = [this](const std::string& file) {

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/render/display.h"
+#include "platform/text/fonts.h"
 
 namespace zephrane {
 namespace {
@@ -40,6 +41,18 @@ void Painter::BeginFrame() {
   batches.clear();
   patches.BeginFrame();
   SetClip({{}, Display::Size()});
+  WarmUp();
+}
+
+// Slow first uses, spread over the first frames so that they do not stall the first screen that needs them.
+void Painter::WarmUp() {
+  switch (framesBegun++) {
+    // Software OpenGL compiles a shader for each kind of batch; a plain translucent one would come late.
+    case 0: Stamp({}, {}, {{0, 0}, {1, 1}}, Covering(kClear)); break;
+    case 1: patches.OfText(Fonts::Western(Weight::medium), "a", 18); break;
+    case 2: patches.OfText(Fonts::Western(Weight::bold), "a", 18); break;
+    case 3: patches.OfText(Fonts::Western(Weight::black), "a", 18); break;
+  }
 }
 
 void Painter::SetClip(const Rect& rect) {
@@ -74,9 +87,11 @@ void Painter::Stamp(const Patch& patch, const Rect& part, const Basis& basis, co
 
 void Painter::Polygon(const Patch& patch, std::span<const Corner> corners) {
   if (SDL_RectEmpty(&clip)) return;
-  if (batches.empty() || batches.back().texture != patch.texture ||
+  const bool opaque =
+      !patch.texture && std::ranges::all_of(corners, [](const Corner& corner) { return corner.tint.a >= 1; });
+  if (batches.empty() || batches.back().texture != patch.texture || batches.back().opaque != opaque ||
       !SDL_RectEquals(&batches.back().clip, &clip)) {
-    batches.push_back({patch.texture, clip, vertices.size(), 0});
+    batches.push_back({patch.texture, opaque, clip, vertices.size(), 0});
   }
   const float height = Display::Height();
   for (std::size_t last = 2; last < corners.size(); ++last) {
@@ -93,11 +108,11 @@ void Painter::Polygon(const Patch& patch, std::span<const Corner> corners) {
 
 // One blend serves all: with colours multiplied by their alpha, light is colour that covers nothing.
 void Painter::Submit() {
-  const SDL_BlendMode blend =
-      SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                 SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-  SDL_SetRenderDrawBlendMode(renderer, blend);
+  const SDL_BlendMode blend = SDL_ComposeCustomBlendMode(
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
   for (const Batch& batch : batches) {
+    SDL_SetRenderDrawBlendMode(renderer, batch.opaque ? SDL_BLENDMODE_NONE : blend);
     if (batch.texture) SDL_SetTextureBlendMode(batch.texture, blend);
     SDL_RenderSetClipRect(renderer, &batch.clip);
     SDL_RenderGeometry(renderer, batch.texture, vertices.data() + batch.first, static_cast<int>(batch.count),

@@ -46,14 +46,17 @@ class Painter {
  private:
   struct Batch {
     SDL_Texture* texture;
+    bool opaque;  // software OpenGL then skips all that lies beneath
     SDL_Rect clip;
     std::size_t first, count;
   };
 
+  void WarmUp();
   void Polygon(const Patch& patch, std::span<const Corner> corners);
 
   SDL_Renderer* renderer;
   SDL_Rect clip{};
+  std::uint64_t framesBegun = 0;
   std::vector<Cut> cuts;
   std::vector<SDL_Vertex> vertices;
   std::vector<Batch> batches;

@@ -8,6 +8,14 @@
 #include "platform/render/painter.h"
 #include "platform/render/scene_painting.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Mesa and the desktop's libraries keep some memory until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:_dri.so\nleak:libLLVM\nleak:libgallium\nleak:libGLX\nleak:libEGL\nleak:libdbus\n";
+}
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
 namespace zephrane {
 namespace {
 
@@ -44,17 +52,18 @@ struct Renderer::State {
   Painter painter{sdl};
   SdlOwned<SDL_Texture> target;
 
-  void Clear(Color color) {
+  void SetColor(Color color) {
     SDL_SetRenderDrawColor(sdl, color.r * 255 + 0.5f, color.g * 255 + 0.5f, color.b * 255 + 0.5f, 255);
-    SDL_RenderClear(sdl);
   }
 
   void Paint(bool surrounded) {
     painter.BeginFrame();
-    const Color background = PaintScene(painter).WithAlpha(1);
-    Clear(surrounded ? kSurround : background);
+    const Color background = PaintScene(painter);
+    SetColor(surrounded ? kSurround : background);
+    SDL_RenderClear(sdl);
     if (surrounded) {
-      SDL_SetRenderDrawColor(sdl, background.r * 255, background.g * 255, background.b * 255, 255);
+      SetColor(background);
+      SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
       SDL_RenderFillRect(sdl, nullptr);
     }
     painter.Submit();
