@@ -11,8 +11,6 @@
 #include "flight/tags.h"
 #include "missions/in_game_gui.h"
 #include "missions/mission_manager.h"
-#include "platform/render/sprite.h"
-#include "platform/scene/clock.h"
 #include "platform/scene/object.h"
 
 namespace zephrane {
@@ -73,17 +71,6 @@ void Point::Grant() {
   }
   SpawnInPlaneRadius& spawner = *SpawnerManager::instance->coinspawner;
   spawner.CallSpawnItem(spawner.spawnSecondsOffset);
-}
-
-void Tether::OnFrame() {
-  age += Clock::Delta();
-  if (lifetime > 0 && age > lifetime && !Owner().FindBelow<Sprite>()->IsOnScreen()) {
-    Owner().Find<Collectible>()->DeleteItem();
-  } else if (Plane::instance) {
-    const Vec3 plane = Plane::instance->Owner().Position();
-    const Vec3 away = Owner().Position() - plane;
-    if (Length(away) > reach) Owner().SetPosition(plane + ClampLength(away, reach));
-  }
 }
 
 }  // namespace zephrane

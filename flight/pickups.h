@@ -67,17 +67,4 @@ class Point : public Collectible {
   void Grant() override;
 };
 
-// Keeps the arrow of a pick-up worth following: out of sight, the pick-up is towed along so that it never
-// falls hopelessly far behind, and one with a lifetime is withdrawn after it, so that they do not pile up.
-class Tether : public Component {
- public:
-  float reach = 30;
-  float lifetime = 0;  // seconds; 0 for no end
-
-  void OnFrame() override;
-
- private:
-  float age = 0;
-};
-
 }  // namespace zephrane

@@ -45,9 +45,8 @@ Template PickupTemplate(const Json& pickups, const Json& name) {
   const auto* kind = std::ranges::find(kKinds, name.String(), &PickupKind::name);
   if (kind == std::end(kKinds)) name.Reject("names no pick-up");
 
-  return [kind, picture = Picture::Load("pickups/" + name.String()), radius = pickups["radius"].Float(),
-          reach = pickups["reach"].Float(),
-          lifetime = kind->tag == Tag::kBonus ? pickups["powerUpSeconds"].Float() : 0](Object& pickup) {
+  return [kind, picture = Picture::Load("pickups/" + name.String()),
+          radius = pickups["radius"].Float()](Object& pickup) {
     pickup.name = kind->name;
     pickup.tag = kind->tag;
     const float size = kind->tag == Tag::kCoin ? 1.05f : 1.3f;
@@ -55,10 +54,6 @@ Template PickupTemplate(const Json& pickups, const Json& name) {
     AddBeacon(pickup, size);
     pickup.Add<Trigger>(radius).group = kLooseThingsGroup;
     kind->addEffect(pickup);
-
-    auto& tether = pickup.Add<Tether>();
-    tether.reach = reach;
-    tether.lifetime = lifetime;
   };
 }
 

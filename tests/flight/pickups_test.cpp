@@ -7,7 +7,6 @@
 #include "flight/spawner_manager.h"
 #include "flight/tags.h"
 #include "missions/mission_manager.h"
-#include "platform/render/sprite.h"
 #include "platform/scene/object.h"
 #include "platform/store/store.h"
 #include "tests/flight/empty_sky.h"
@@ -44,20 +43,6 @@ TEST(Pickups, ACoinPaysAndCallsForTheNextButNotOnceTheRunIsOver) {
   sky.Put("coin");
   sky.Step();
   EXPECT_EQ(sky.Coins(), coins + 1);
-}
-
-TEST(Pickups, IgnoredOnesNeitherPileUpNorFallFarBehind) {
-  Game game;
-  game.StartRun(GameMode::single);
-  game.Wait(0.1f);
-  FollowIcons& icons = *FollowIcons::instance;
-  icons.DestroyAll(FollowIcons::Kind::opponentPlane);
-  game.Wait(150);
-  EXPECT_LE(icons.SpawnedBonus.size(), 4u);
-  for (const auto* items : {&icons.SpawnedBonus, &icons.SpawnedPoint}) {
-    ASSERT_FALSE(items->empty());
-    EXPECT_LT(Distance(items->front()->Owner().Position(), Plane::instance->Owner().Position()), 35);
-  }
 }
 
 TEST(PowerUps, ASecondOneStartsTheTimeAgainWithoutAddingUp) {
