@@ -128,7 +128,8 @@ void SnapScroll::CollectDots() {
   }
   for (const Object* icon : pageSelectionIcons->Children()) {
     auto* image = icon->Find<Image>();
-    if (!image) Log::Warning(Format("Page selection icon at position {} is missing Image component", dots.size()));
+    if (!image)
+      Log::Warning(Format("Page selection icon at position {} is missing Image component", dots.size()));
     dots.push_back(image);
   }
 }

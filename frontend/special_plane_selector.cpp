@@ -34,7 +34,8 @@ void SpecialPlaneSelector::OnSelectPlane(int index) {
 void SpecialPlaneSelector::Percentage(int index) {
   const ShopItem& plane = *shopItems.at(index + 1);
   planeNameText->text = plane.Name();
-  plane.Properties().Stats().Show(*specialSpeedMultiplierText, *specialTurningRadiusText, *specialFireRateText);
+  plane.Properties().Stats().Show(*specialSpeedMultiplierText, *specialTurningRadiusText,
+                                  *specialFireRateText);
   if (index < std::ssize(kCaptions)) planeSpecialityText->text = *kCaptions[index];
 }
 

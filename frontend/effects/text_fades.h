@@ -17,7 +17,6 @@ class FadeEffectText : public Component {
 
  private:
   Routine FadeINFadeOut();
-
 };
 
 // Shows a text in white and, after a delay, takes one second from one alpha to another.

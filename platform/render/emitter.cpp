@@ -33,7 +33,8 @@ void Emitter::OnEnable() {
 
 void Emitter::OnLateFrame() {
   const double now = Clock::Now();
-  std::erase_if(particles, [&](const Particle& particle) { return now - particle.born >= particle.lifetime; });
+  std::erase_if(particles,
+                [&](const Particle& particle) { return now - particle.born >= particle.lifetime; });
   if (!burstPending && !loops && now - startedAt > duration) return;
 
   const Vec3 position = followsObject ? Vec3() : Owner().Position();
@@ -52,7 +53,8 @@ void Emitter::OnLateFrame() {
 
 void Emitter::Emit(double born, Vec3 origin) {
   if (particles.size() >= kMostParticles) return;
-  const float course = (followsObject ? 0 : HeadingOf(Owner().Rotation())) + heading + Roll({-spread, spread});
+  const float course =
+      (followsObject ? 0 : HeadingOf(Owner().Rotation())) + heading + Roll({-spread, spread});
   if (scatter > 0) origin += Toward(Roll({0, 360})) * (scatter * std::sqrt(Roll({0, 1})));
   particles.push_back({born, origin, Toward(course) * Roll(speed), Roll(lifetime), Roll(size),
                        aligned ? course : Roll({0, 360}), Roll(spin)});
@@ -65,7 +67,8 @@ void Emitter::Draw(Painter& painter, const View& view) const {
   const Vec2 native = picture.NativeSize();
   const Vec2 shape = native / std::max(native.x, native.y);
   const float widest = std::max(size.least, size.most) * std::max(growth, 1.f) * shape.x;
-  const Patch patch = painter.patches.OfPicture(picture, Patches::StandardSize(widest * view.PixelsPerUnit()));
+  const Patch patch =
+      painter.patches.OfPicture(picture, Patches::StandardSize(widest * view.PixelsPerUnit()));
 
   for (const Particle& particle : particles) {
     const float age = static_cast<float>(Clock::Now() - particle.born);
@@ -77,7 +80,8 @@ void Emitter::Draw(Painter& painter, const View& view) const {
                                      turn * Vec3(along.z, 0, -along.x) * reach.x, turn * along * reach.y);
     if (!ReachesScreen(basis)) continue;
     const Color color = Lerp(startColor, endColor, life);
-    painter.Stamp(patch, basis, {{-1, -1}, {1, 1}}, glows ? Painter::Glowing(color) : Painter::Covering(color));
+    painter.Stamp(patch, basis, {{-1, -1}, {1, 1}},
+                  glows ? Painter::Glowing(color) : Painter::Covering(color));
   }
 }
 

@@ -31,8 +31,8 @@ class Emitter : public Visual {
   float drag = 0;        // per second
   Range spin;            // degrees a second
   bool aligned = false;  // particles point along their heading instead of anywhere
-  Range size{1, 1};  // of the picture's longer side
-  float growth = 1;  // size at the end of life, as a multiple
+  Range size{1, 1};      // of the picture's longer side
+  float growth = 1;      // size at the end of life, as a multiple
   Color startColor = kWhite, endColor = kClear;
 
   void OnEnable() override;

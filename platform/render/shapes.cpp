@@ -36,7 +36,8 @@ float PictureWidth(const Picture& picture, const Basis& basis) {
 void PaintRounded(Painter& painter, const Basis& basis, const RoundedShape& shape, Color tint) {
   const Rect& rect = shape.rect;
   if (rect.IsEmpty()) return;
-  const float radius = std::min({std::max(shape.radius, shape.thickness), rect.Size().x / 2, rect.Size().y / 2});
+  const float radius =
+      std::min({std::max(shape.radius, shape.thickness), rect.Size().x / 2, rect.Size().y / 2});
   if (radius < 0.5f) return painter.Stamp({}, basis, rect, tint);
 
   const float discRadius = shape.steady ? radius : Patches::StandardSize(radius);
@@ -49,14 +50,15 @@ void PaintRounded(Painter& painter, const Basis& basis, const RoundedShape& shap
     const bool middle = slice == 4;
     if (middle && shape.thickness > 0) continue;
     const bool plain = middle && piece.Size().x * piece.Size().y > kPlainArea;
-    painter.Stamp(plain ? Patch() : disc, {{column.sourceFrom, row.sourceTo}, {column.sourceTo, row.sourceFrom}},
-                  basis, piece, tint);
+    painter.Stamp(plain ? Patch() : disc,
+                  {{column.sourceFrom, row.sourceTo}, {column.sourceTo, row.sourceFrom}}, basis, piece, tint);
   }
 }
 
 void PaintPicture(Painter& painter, const Picture& picture, const Basis& basis, Color tint) {
   if (!ReachesScreen(basis)) return;
-  painter.Stamp(painter.patches.OfPicture(picture, PictureWidth(picture, basis)), basis, {{-1, -1}, {1, 1}}, tint);
+  painter.Stamp(painter.patches.OfPicture(picture, PictureWidth(picture, basis)), basis, {{-1, -1}, {1, 1}},
+                tint);
 }
 
 void PaintShadow(Painter& painter, const Picture& picture, const Basis& basis, Color tint) {

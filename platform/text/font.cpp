@@ -46,7 +46,8 @@ std::optional<float> Font::Advance(char32_t character) {
 }
 
 Font::Lettering Font::Rasterise(const std::string& text, float size) {
-  const SdlOwned<SDL_Surface> surface(TTF_RenderUTF8_Blended(AtSize(size), text.c_str(), {255, 255, 255, 255}));
+  const SdlOwned<SDL_Surface> surface(
+      TTF_RenderUTF8_Blended(AtSize(size), text.c_str(), {255, 255, 255, 255}));
   return {Pixels::Of(surface.get()), static_cast<float>(TTF_FontAscent(font))};
 }
 

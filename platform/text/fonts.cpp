@@ -28,7 +28,8 @@ void AddInstalled(std::deque<Font>& fonts, FcConfig* config, const char* family,
   const Owned<FcObjectSet> fields(FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr), FcObjectSetDestroy);
   const Owned<FcFontSet> found(FcFontList(config, wanted.get(), fields.get()), FcFontSetDestroy);
   FcChar8* file = nullptr;
-  if (!found || found->nfont == 0 || FcPatternGetString(found->fonts[0], FC_FILE, 0, &file) != FcResultMatch) {
+  if (!found || found->nfont == 0 ||
+      FcPatternGetString(found->fonts[0], FC_FILE, 0, &file) != FcResultMatch) {
     throw Failure(Format("The font {} {} is not installed", family, style));
   }
   int face = 0;
@@ -62,7 +63,8 @@ Family EasternFamily(DeviceLanguage language) {
 Font& Western(Weight weight) { return All()[static_cast<int>(weight)]; }
 
 Font& Eastern(Weight weight, DeviceLanguage language) {
-  const std::size_t first = kWesternStyles.size() + (EasternFamily(language) - kJapanese) * kEasternStyles.size();
+  const std::size_t first =
+      kWesternStyles.size() + (EasternFamily(language) - kJapanese) * kEasternStyles.size();
   return All()[first + (weight != Weight::medium)];
 }
 

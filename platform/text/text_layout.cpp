@@ -28,7 +28,8 @@ float WidthOf(Letters letters) {
   return width;
 }
 
-// How many of the letters go on the next line. A word too long for any line overflows, unless it may be split.
+// How many of the letters go on the next line. A word too long for any line overflows, unless it may be
+// split.
 std::size_t NextLineLength(Letters letters, float room, bool splitsWords) {
   std::size_t lastBreak = 0;
   float width = 0;

@@ -57,7 +57,9 @@ class Painting {
  private:
   bool IsCircle() const { return image.shape == Image::Shape::ring && image.radius <= 0; }
   float Radius() const { return IsCircle() ? ShorterSide(rect) : image.radius * frame.pixelsPerUnit; }
-  float Thickness() const { return image.shape == Image::Shape::ring ? image.thickness * frame.pixelsPerUnit : 0; }
+  float Thickness() const {
+    return image.shape == Image::Shape::ring ? image.thickness * frame.pixelsPerUnit : 0;
+  }
 
   Rect Covered() const {
     const Rect& box = frame.rect;
@@ -79,7 +81,8 @@ class Painting {
   }
 
   void Rounded(const Rect& part) {
-    PaintRounded(painter, frame.basis, {part, steady ? std::round(Radius()) : Radius(), Thickness(), steady}, tint);
+    PaintRounded(painter, frame.basis, {part, steady ? std::round(Radius()) : Radius(), Thickness(), steady},
+                 tint);
   }
 
   // Half a disc on the end of an arc.

@@ -32,8 +32,8 @@ struct Piece {
   std::optional<Color> color;
 };
 
-std::vector<Piece> PiecesOf(const Label& label, const TextLayout& layout, const PixelFrame& frame, bool steady,
-                            Patches& patches) {
+std::vector<Piece> PiecesOf(const Label& label, const TextLayout& layout, const PixelFrame& frame,
+                            bool steady, Patches& patches) {
   const float size = layout.size * frame.pixelsPerUnit;
   const float madeSize = steady ? size : Patches::StandardSize(size);
   const float scale = size / madeSize;
@@ -109,7 +109,8 @@ void Label::Draw(Painter& painter, const Box& box, float alpha) const {
   const PixelFrame frame(box);
   const auto pieces = PiecesOf(*this, layout, frame, drawnSize.Holds(frame.pixelsPerUnit), painter.patches);
   const auto paint = [&](const Piece& piece, const Basis& basis, Color tint) {
-    painter.Stamp(piece.patch, basis, piece.rect, Painter::Covering(tint.WithAlpha(tint.a * color.a * alpha)));
+    painter.Stamp(piece.patch, basis, piece.rect,
+                  Painter::Covering(tint.WithAlpha(tint.a * color.a * alpha)));
   };
   if (shadow.a > 0) {
     Basis below = frame.basis;

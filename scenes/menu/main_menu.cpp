@@ -58,7 +58,8 @@ void BuildHeader(MainMenuGUI& menu, LocalizationManager& texts) {
 
   menu.dailyBonusCoinsTextColors = {kCoin.WithAlpha(0), kCoin};
   auto& plate = Panel(screen, Around(Anchor::top, {0, -288}, {340, 34}), kGlass.WithAlpha(0), 17).Owner();
-  menu.dailyBonusCoinsText = &Text(plate, "", Inset(14, 0, 14, 0), kHeading.OfSize(18).With(kCoin.WithAlpha(0)));
+  menu.dailyBonusCoinsText =
+      &Text(plate, "", Inset(14, 0, 14, 0), kHeading.OfSize(18).With(kCoin.WithAlpha(0)));
   plate.Add<FadesWith>(*menu.dailyBonusCoinsText);
 }
 

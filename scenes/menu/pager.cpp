@@ -40,7 +40,8 @@ Pager BuildPager(Object& parent, const Place& place, int pageCount, const PagerL
   Pager pager{object.Add<SnapScroll>(), {}};
   const float width = Box::Of(object).Size().x;
   for (int page = 0; page < pageCount; ++page) {
-    auto& slot = AddBox(content, "page", {.anchorMin = Anchor::bottom, .anchorMax = Anchor::top, .size = {width, 0}});
+    auto& slot =
+        AddBox(content, "page", {.anchorMin = Anchor::bottom, .anchorMax = Anchor::top, .size = {width, 0}});
     pager.pages.push_back(&AddBox(slot, "face", Inset(0, 0, 0, kDotsHeight)));
   }
 

@@ -71,7 +71,8 @@ void AddSky(Object& shop) {
     int picture;
     float x, z, width;
   };
-  constexpr Cloud kClouds[] = {{1, -175, 110, 170}, {2, 165, 215, 130}, {3, 20, 365, 100}, {4, 150, -340, 200}};
+  constexpr Cloud kClouds[] = {
+      {1, -175, 110, 170}, {2, 165, 215, 130}, {3, 20, 365, 100}, {4, 150, -340, 200}};
   for (const Cloud& cloud : kClouds) {
     Object& object = shop.AddChild("cloud", Vec3(cloud.x, 0, cloud.z) * kUnit);
     const Picture picture = Picture::Load(Format("sky/cloud{}", cloud.picture));

@@ -41,7 +41,8 @@ PlaneTable PlaneTable::Load() {
   const Json planes = DataFiles::Load("planes.json");
   const Json fitOut = DataFiles::Load("fit_out.json");
   if (planes["trial"].Size() == 0) planes["trial"].Reject("needs at least one plane");
-  return {ReadPlanes(planes["row"], fitOut), ReadPlanes(planes["special"], fitOut), planes["trial"].Strings()};
+  return {ReadPlanes(planes["row"], fitOut), ReadPlanes(planes["special"], fitOut),
+          planes["trial"].Strings()};
 }
 
 std::vector<PlaneEntry> PlaneTable::All() const {

@@ -54,7 +54,8 @@ Label& AddPlaneName(Object& showcase) {
 Image& AddArrow(Object& showcase, std::string name, std::string icon, int direction) {
   const Place place = Around(Anchor::center, {direction * 168, kRowRise}, {54, 54});
   Object& arrow = Icon(showcase, "", place).Owner();
-  AddButton(arrow, std::move(name), Sized(54, 54), {.tone = Tone::glass, .icon = std::move(icon), .round = true},
+  AddButton(arrow, std::move(name), Sized(54, 54),
+            {.tone = Tone::glass, .icon = std::move(icon), .round = true},
             WithClick([direction] { ShopHandler::instance->Step(direction); }));
   return *arrow.Find<Image>();
 }
@@ -126,8 +127,9 @@ Image* AddTab(Object& row, std::string name, std::string caption, std::function<
 
 void AddTabs(PlanesSelectorMenu& menu) {
   Object& row = Row(menu.Owner(), At(Anchor::top, {0, -68}, {kCardWidth, 44}), 10);
-  menu.buttonTabs = {AddTab(row, "planesTab", "ShopPlanesHeader", [&] { menu.OnClickPlanes(); }),
-                     AddTab(row, "specialTab", "ShopSpecialPlanesHeader", [&] { menu.OnClickPlanesSpecial(); })};
+  menu.buttonTabs = {
+      AddTab(row, "planesTab", "ShopPlanesHeader", [&] { menu.OnClickPlanes(); }),
+      AddTab(row, "specialTab", "ShopSpecialPlanesHeader", [&] { menu.OnClickPlanesSpecial(); })};
 }
 
 void AddButtons(ShopGUI& shop) {

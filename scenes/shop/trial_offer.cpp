@@ -27,7 +27,8 @@ void AddMenuButton(TrialPlane& trial) {
   Button& button = AddButton(*trial.menuUI, "trial", At(Anchor::right, {-12, 20}, {96, 96}),
                              {.tone = Tone::glass}, [&trial] { trial.OnClickTrialPlane(); });
   Object& cap = *button.cap;
-  trial.freeTrialText = &Text(cap, "", At(Anchor::top, {0, -5}, {84, 18}), kSkyText.OfSize(13).With(kCoin).OneLine());
+  trial.freeTrialText =
+      &Text(cap, "", At(Anchor::top, {0, -5}, {84, 18}), kSkyText.OfSize(13).With(kCoin).OneLine());
   trial.freeTrialText->smallestSize = 8;
   trial.previewShopItemImg[0] = AddPreview(trial, cap, Around(Anchor::center, {0, 0}, {52, 52}));
   trial.MenuTimerText = &Text(cap, "", At(Anchor::bottom, {0, 3}, {84, 18}), kSkyText.OfSize(14).OneLine());
@@ -51,13 +52,15 @@ void AddPanel(TrialPlane& trial, Object& canvas) {
   trial.afterShortVideoAdText = &Text(card, "", Sized(kLineWidth, 26), kNote.OfSize(17).OneLine());
 
   Object& clock = Panel(card, Sized(kLineWidth + 10, 62), kMist).Owner();
-  trial.offerEndsInText = &Text(clock, "", At(Anchor::top, {0, -6}, {kLineWidth, 20}), kNote.OfSize(13).OneLine());
+  trial.offerEndsInText =
+      &Text(clock, "", At(Anchor::top, {0, -6}, {kLineWidth, 20}), kNote.OfSize(13).OneLine());
   trial.panelTimerText = &Text(clock, "", At(Anchor::bottom, {0, 6}, {kLineWidth, 30}), kHeading);
 
   Object& slot = AddBox(card, "action", Sized(kLineWidth + 10, 74));
   const Place place = At(Anchor::bottom, {}, {kLineWidth + 10, 66});
-  trial.watchButton = &AddButton(slot, "video", place, {.tone = Tone::action, .icon = "video", .labelled = true},
-                                 [&trial] { trial.OnClickWatchAd(); });
+  trial.watchButton =
+      &AddButton(slot, "video", place, {.tone = Tone::action, .icon = "video", .labelled = true},
+                 [&trial] { trial.OnClickWatchAd(); });
   trial.startFreeTrialText = trial.watchButton->label;
   Button& use = AddButton(slot, "play", place, {.tone = Tone::action, .icon = "play", .labelled = true},
                           [&trial] { trial.OnClickUsePlane(); });

@@ -74,7 +74,8 @@ TEST(PowerUps, AStageNeedsItsLevelAndItsFullPrice) {
   EXPECT_EQ(Store::GetInt("shieldIndex"), 0);
   game.Back();
   EXPECT_TRUE(game.Shows("shopGUI"));
-  EXPECT_FALSE(ShopItemContainer::instance->Owner().IsShown()) << "the row came back behind the special plane";
+  EXPECT_FALSE(ShopItemContainer::instance->Owner().IsShown())
+      << "the row came back behind the special plane";
 
   SetCoins(game, cost);
   game.Tap("buyShield");

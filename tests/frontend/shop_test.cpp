@@ -39,7 +39,8 @@ void ExpectFlying(const Json& plane) {
   const auto& controller = *Plane::instance->Owner().Find<PlaneController>();
   EXPECT_EQ(controller.SpeedMultiplier, plane["speed"].Float()) << name;
   EXPECT_EQ(controller.steeringPower, plane["steering"].Float()) << name;
-  EXPECT_EQ(PlaneProperties::instance->planeSprite->picture, Picture::Load(plane["picture"].String())) << name;
+  EXPECT_EQ(PlaneProperties::instance->planeSprite->picture, Picture::Load(plane["picture"].String()))
+      << name;
 }
 
 TEST(Shop, EveryPlaneCanBeChosenFlownAndFoundAgain) {

@@ -33,8 +33,8 @@ TEST(Tutorial, PagesToTheEndAndBackAndReopensAtTheStart) {
   EXPECT_EQ(ControlNames(game), (Names{"home", "next", "skip"}));
 
   int page = 1;
-  for (const char* header : {"TO TURN", "AVOID ENEMIES", "SHOOT ENEMY JETS", "COLLECT COINS", "COLLECT HEALTH",
-                             "COLLECT POWER UPS"}) {
+  for (const char* header : {"TO TURN", "AVOID ENEMIES", "SHOOT ENEMY JETS", "COLLECT COINS",
+                             "COLLECT HEALTH", "COLLECT POWER UPS"}) {
     EXPECT_TRUE(game.ShowsText(header)) << header;
     EXPECT_TRUE(game.ShowsText(std::to_string(page) + " / 7"));
     EXPECT_EQ(TutorialGUI::instance->TutorialPages->picture.Name(), "page" + std::to_string(page++));
@@ -80,8 +80,9 @@ TEST(Tutorial, ClosesIntoTheRunOrOntoThePauseScreen) {
 }
 
 TEST(Tutorial, ALevelShowsItsOnePageAndThePagesComeBackAfterwards) {
-  for (auto [level, header, arrow] :
-       {std::tuple{3, "COLLECT COINS", true}, {4, "SHOOT ENEMY JETS", false}, {5, "COLLECT POWER UPS", true}}) {
+  for (auto [level, header, arrow] : {std::tuple{3, "COLLECT COINS", true},
+                                      {4, "SHOOT ENEMY JETS", false},
+                                      {5, "COLLECT POWER UPS", true}}) {
     SCOPED_TRACE(level);
     Game game({{"PlayerLevel", level}});
     OpenRun(game);

@@ -1,4 +1,4 @@
-// Plays the real game without a window: one command a line in, one line of JSON out. See docs/driver.md.
+// Plays the real game without a window: one command a line in, one line of JSON out. See docs/tools.md.
 
 #include <CLI/CLI.hpp>
 #include <fstream>
