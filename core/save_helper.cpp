@@ -1,6 +1,7 @@
 #include "core/save_helper.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "platform/base/format.h"
 #include "platform/data/xml_record.h"
@@ -32,7 +33,7 @@ void Read(const std::string& text, Number& field) {
   const char* end = digits.data() + digits.size();
   Number value{};
   const auto result = std::from_chars(digits.data(), end, value);
-  if (result.ec == std::errc() && result.ptr == end) field = value;
+  if (result.ec == std::errc() && result.ptr == end && std::isfinite(value)) field = value;
 }
 
 }  // namespace
