@@ -6,8 +6,8 @@
 #include "platform/desktop/stand_in_games.h"
 #include "platform/render/display.h"
 #include "platform/render/picture.h"
-#include "tests/platform/scratch_folder.h"
 #include "tests/support/game.h"
+#include "tests/support/scratch_folder.h"
 
 namespace zephrane {
 namespace {

@@ -1,15 +1,14 @@
 #include "tests/online/servers.h"
 
-#include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <condition_variable>
-#include <fstream>
 #include <optional>
 
 #include "online/json_helper.h"
 #include "platform/base/format.h"
 #include "platform/data/json.h"
+#include "tests/support/scratch_folder.h"
 
 namespace zephrane {
 namespace {
@@ -43,11 +42,11 @@ Form FieldsOf(const std::string& body) {
 }  // namespace
 
 RealServer::RealServer() {
-  const std::string pilots = Format("{}zephrane-pilots-{}.json", testing::TempDir(), getpid());
-  std::ofstream(pilots) << HousePilots().Dump();
-  server = std::make_unique<GameServer>(GameServer::Options{
-      .housePilots = pilots, .certificate = certificate, .now = [this] { return now.load(); }});
-  std::filesystem::remove(pilots);
+  const ScratchFolder folder;
+  server = std::make_unique<GameServer>(
+      GameServer::Options{.housePilots = folder.Write("pilots.json", HousePilots().Dump()),
+                          .certificate = certificate,
+                          .now = [this] { return now.load(); }});
 }
 
 Rig::Options RealServer::Options() const {

@@ -10,7 +10,8 @@
 #include "platform/audio/recipe.h"
 #include "platform/audio/sound.h"
 #include "platform/data/data_files.h"
-#include "tests/platform/scratch_folder.h"
+#include "tests/platform/fails_with.h"
+#include "tests/support/scratch_folder.h"
 
 namespace zephrane {
 namespace {

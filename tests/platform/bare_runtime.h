@@ -1,12 +1,14 @@
 #pragma once
 
+#include <gmock/gmock.h>
+
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/runtime.h"
 #include "platform/scene/scene.h"
-#include "tests/platform/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace zephrane {
 

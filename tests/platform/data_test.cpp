@@ -4,7 +4,8 @@
 #include "platform/base/utf8.h"
 #include "platform/data/data_files.h"
 #include "platform/data/xml_record.h"
-#include "tests/platform/scratch_folder.h"
+#include "tests/platform/fails_with.h"
+#include "tests/support/scratch_folder.h"
 
 namespace zephrane {
 namespace {

@@ -9,7 +9,8 @@
 #include <cmath>
 #include <csignal>
 
-#include "tests/platform/scratch_folder.h"
+#include "tests/platform/fails_with.h"
+#include "tests/support/scratch_folder.h"
 
 namespace zephrane {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "platform/base/format.h"
 #include "server/certificate.h"
-#include "tests/platform/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace zephrane {
 namespace {

@@ -54,7 +54,7 @@ TEST_F(Storage, KeepsTheLatestTokenInFilesThatOnlyTheOwnerCanRead) {
   for (const char* token : {"old", "new"}) EXPECT_EQ(Ask("getdeviceid.php", DeviceForm(token)), "done");
   EXPECT_EQ(RowsIn("devices"), 1);
   EXPECT_EQ(RowsIn("devices WHERE token = 'new'"), 1);
-  for (const auto& file : fs::directory_iterator(folder)) {
+  for (const auto& file : fs::directory_iterator(folder.path)) {
     EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
   }
 }
@@ -77,7 +77,7 @@ TEST_F(Storage, ADamagedDatabaseIsMovedAside) {
     Database(options.database).Run("PRAGMA wal_checkpoint(TRUNCATE)");
     std::fstream(options.database).seekp(offset) << 'x';
     EXPECT_EQ(Ask("savegame.php", MatchForm("Ann", 1)), "done");
-    EXPECT_TRUE(fs::exists(folder / aside)) << aside;
+    EXPECT_TRUE(fs::exists(folder.path / aside)) << aside;
     Stop();
   }
 }

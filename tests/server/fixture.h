@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "server/endpoints.h"
+#include "tests/support/scratch_folder.h"
 
 namespace zephrane::server {
 
@@ -64,15 +65,8 @@ std::vector<T> Column(const Json& records, const char* key) {
 class ServerTest : public testing::Test {
  protected:
   ServerTest() {
-    std::string pattern = testing::TempDir() + "zephrane-server-XXXXXX";
-    folder = mkdtemp(pattern.data());
-    options.database = folder / "server.db";
+    options.database = folder.path / "server.db";
     options.now = [this] { return clock.load(); };
-  }
-
-  ~ServerTest() override {
-    Stop();
-    std::filesystem::remove_all(folder);
   }
 
   // Starts the endpoints, with the options of that moment, if they are not running.
@@ -90,7 +84,7 @@ class ServerTest : public testing::Test {
     return count.Number(0);
   }
 
-  std::filesystem::path folder;
+  ScratchFolder folder;
   std::atomic<std::int64_t> clock = 20'000LL * kDay + 12 * kHour;
   GameServer::Options options;
 

@@ -15,12 +15,12 @@ class Https : public ServerTest {
  protected:
   Https() {
     options.certificate = MakeLoopbackCertificate();
-    std::ofstream(folder / "trusted.pem") << options.certificate.certificatePem;
+    std::ofstream(folder.path / "trusted.pem") << options.certificate.certificatePem;
   }
 
   httplib::Client ClientOf(const GameServer& server, const std::string& host = "127.0.0.1") {
     httplib::Client client("https://" + host + ":" + std::to_string(server.Port()));
-    client.set_ca_cert_path(folder / "trusted.pem");
+    client.set_ca_cert_path(folder.path / "trusted.pem");
     client.set_tcp_nodelay(true);
     return client;
   }
@@ -89,8 +89,8 @@ TEST_F(Https, SaysWhyItCannotStart) {
   expectRefusal("cannot listen", [&](auto& spoiled) { spoiled.port = other.Port(); });
   expectRefusal("certificate", [](auto& spoiled) { spoiled.certificate = {}; });
   expectRefusal("key", [](auto& spoiled) { spoiled.certificate.keyPem = MakeLoopbackCertificate().keyPem; });
-  expectRefusal("database", [&](auto& spoiled) { spoiled.database = folder; });
-  expectRefusal("house pilots", [&](auto& spoiled) { spoiled.housePilots = folder / "trusted.pem"; });
+  expectRefusal("database", [&](auto& spoiled) { spoiled.database = folder.path; });
+  expectRefusal("house pilots", [&](auto& spoiled) { spoiled.housePilots = folder.path / "trusted.pem"; });
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ class Matchmaking : public ServerTest {
                         {"totaldeaths", 1},
                         {"seconds", std::vector(60, pilot * 100)}});
     }
-    options.housePilots = folder / "house_pilots.json";
+    options.housePilots = folder.path / "house_pilots.json";
     std::ofstream(options.housePilots) << pilots;
   }
 

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
-#include <filesystem>
 
 #include "app/assembly.h"
 #include "platform/base/failure.h"
@@ -14,6 +13,7 @@
 #include "platform/render/renderer.h"
 #include "platform/services/device.h"
 #include "platform/web/web.h"
+#include "tests/support/scratch_folder.h"
 
 namespace zephrane {
 namespace {
@@ -30,26 +30,6 @@ class LoggingDevice : public Device {
   Rig::DeviceLog log;
 };
 
-// The folder of the options, or a temporary one.
-class SaveFolder {
- public:
-  explicit SaveFolder(std::string given) : path(std::move(given)), temporary(path.empty()) {
-    if (!temporary) return;
-    path = std::filesystem::temp_directory_path() / "zephrane-XXXXXX";
-    if (!mkdtemp(path.data())) throw Failure("cannot make a temporary folder");
-  }
-  SaveFolder(const SaveFolder&) = delete;
-  ~SaveFolder() {
-    std::error_code ignored;
-    if (temporary) std::filesystem::remove_all(path, ignored);
-  }
-
-  std::string path;
-
- private:
-  bool temporary;
-};
-
 double UnixSecondsOf(const std::string& localTime) {
   std::tm local{};
   const char* end = strptime(localTime.c_str(), "%Y-%m-%dT%H:%M:%S", &local);
@@ -63,13 +43,14 @@ Vec2 ToScreen(Vec2 fromTopLeft) { return {fromTopLeft.x, Display::Size().y - fro
 }  // namespace
 
 struct Rig::State {
-  explicit State(Options given)
-      : options(std::move(given)), folder(options.dataFolder), unixSeconds(UnixSecondsOf(options.now)) {}
+  explicit State(Options given) : options(std::move(given)), unixSeconds(UnixSecondsOf(options.now)) {
+    if (options.dataFolder.empty()) options.dataFolder = scratch.emplace().path;
+  }
 
   void Launch() {
     renderer.reset();
     assembly.reset();
-    const Runtime::Options runtime{.dataFolder = folder.path,
+    const Runtime::Options runtime{.dataFolder = options.dataFolder,
                                    .language = LanguageOfLocale(options.locale),
                                    .width = options.width,
                                    .height = options.height,
@@ -98,7 +79,7 @@ struct Rig::State {
   }
 
   Options options;
-  SaveFolder folder;
+  std::optional<ScratchFolder> scratch;
   std::atomic<double> unixSeconds;  // the stand-in server reads it from its threads
   float waitedForWeb = 0;
   LoggingDevice device;
@@ -154,7 +135,7 @@ void Rig::SkipTime(double seconds) { state->unixSeconds += seconds; }
 bool Rig::HasQuit() const { return Application::IsQuitting(); }
 
 const Rig::DeviceLog& Rig::Log() const { return state->device.log; }
-const std::string& Rig::DataFolder() const { return state->folder.path; }
+const std::string& Rig::DataFolder() const { return state->options.dataFolder; }
 
 bool Rig::Shot(const std::string& pngFile) { return Display::SavePicture(pngFile); }
 

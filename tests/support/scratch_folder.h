@@ -1,7 +1,5 @@
 #pragma once
 
-#include <gmock/gmock.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,7 +10,7 @@
 
 namespace zephrane {
 
-// An empty folder that is gone again after the test.
+// An empty folder that is removed again, with all that was put in it.
 class ScratchFolder {
  public:
   ScratchFolder() {
@@ -21,10 +19,15 @@ class ScratchFolder {
     path = pattern;
   }
   ScratchFolder(const ScratchFolder&) = delete;
-  ~ScratchFolder() { std::filesystem::remove_all(path); }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
 
-  void Write(const std::string& name, const std::string& bytes) const {
+  // Gives the file's path.
+  std::filesystem::path Write(const std::string& name, const std::string& bytes) const {
     std::ofstream(path / name, std::ios::binary) << bytes;
+    return path / name;
   }
 
   std::string Read(const std::string& name) const {
@@ -34,9 +37,5 @@ class ScratchFolder {
 
   std::filesystem::path path;
 };
-
-inline auto FailsWith(const std::string& text) {
-  return testing::ThrowsMessage<Failure>(testing::HasSubstr(text));
-}
 
 }  // namespace zephrane
