@@ -12,8 +12,8 @@
 
 #include "core/save_helper.h"
 #include "platform/store/store.h"
-#include "tests/platform/scratch_folder.h"
 #include "tests/support/game.h"
+#include "tests/support/scratch_folder.h"
 
 namespace zephrane {
 namespace {
@@ -23,13 +23,14 @@ using Time = std::chrono::steady_clock;
 constexpr int kKills = 20;  // --gtest_repeat gives more: every run draws other moments
 constexpr std::array kButtons{"buyFlares", "buyShield", "buyBooster", "buyAmmo"};
 constexpr int kPurchases = 5 * kButtons.size();  // all that the shop has
-constexpr int kWritesOfAPurchase = 10;  // roughly
+constexpr int kWritesOfAPurchase = 10;           // roughly
 
 // All that a purchase changes.
 Store::Values Belongings() {
   Store::Values values;
-  for (const char* key : {"SPECIALPOINTS", "fcount", "scount", "bcount", "acount", "shieldIndex", "boosterIndex",
-                          "ammoIndex", "FlaresBought", "ShieldBought", "BoosterBought", "AmmoBought"}) {
+  for (const char* key :
+       {"SPECIALPOINTS", "fcount", "scount", "bcount", "acount", "shieldIndex", "boosterIndex", "ammoIndex",
+        "FlaresBought", "ShieldBought", "BoosterBought", "AmmoBought"}) {
     if (const auto value = Store::Get(key)) values[key] = *value;
   }
   const SaveState record = SaveHelper::Deserialize(Store::GetString("save")).value();
@@ -91,7 +92,8 @@ void DieAfterWrites(int count) {
   files->xSetSystemCall(files, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(writeThenDie));
 }
 
-// Reports '<' before the frame of each purchase and '>' after it. It is killed in a random one, or soon after.
+// Reports '<' before the frame of each purchase and '>' after it. It is killed in a random one, or soon
+// after.
 [[noreturn]] void ShopUntilKilled(const std::string& folder, int reports) noexcept {
   std::random_device chance;
   const int fatal = std::uniform_int_distribution(1, kPurchases - 1)(chance);
@@ -106,7 +108,8 @@ void DieAfterWrites(int count) {
     shopper.Choose(purchase);
     report('<');
     if (purchase == fatal && timed) DieIn(lastFrame * std::uniform_real_distribution()(chance));
-    if (purchase == fatal && !timed) DieAfterWrites(std::uniform_int_distribution(1, kWritesOfAPurchase)(chance));
+    if (purchase == fatal && !timed)
+      DieAfterWrites(std::uniform_int_distribution(1, kWritesOfAPurchase)(chance));
     const auto start = Time::now();
     shopper.Frame();
     lastFrame = Time::now() - start;
@@ -128,7 +131,8 @@ std::string ReportsOfAKilledShopper(const std::string& folder) {
   close(ends[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) throw Failure("the game ended before it was killed");
+  if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL)
+    throw Failure("the game ended before it was killed");
   return reports;
 }
 
