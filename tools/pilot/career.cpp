@@ -63,6 +63,7 @@ void FlyRun(Game& game, Pilot& pilot, bool mayContinue, Tally& tally) {
     if (!game.Shows("oneMoreChanceGUI")) return;
     if (!mayContinue || game.Coins() < kSavingsForContinues) break;
     TapSoon(game, "coins");
+    if (game.TryTap("close")) break;  // a run that was given up has passed its dearer continues on
   }
   TapSoon(game, "giveUp");
   game.Wait(0.5f);
