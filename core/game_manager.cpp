@@ -45,6 +45,7 @@ void GameManager::StartGame(bool resetScore, bool resetOneMoreChance) {
   if (Plane::instance) {
     Plane::instance->RestoreHealth();
     Plane::instance->DisableSmoke();
+    Plane::instance->HideHealthBar();
   }
   Clock::SetScale(1);
   ResetGame(resetScore, resetOneMoreChance);

@@ -19,7 +19,11 @@ void CloudsSpawner::OnStart() {
 void CloudsSpawner::OnLateFrame() {
   if (!PlaneController::instance) return;
   const Vec3 plane = PlaneController::instance->Owner().Position();
-  if (Distance(plane, Owner().Position()) > maxDistanceToSpawnNewClouds) Owner().SetPosition(plane);
+  if (Distance(plane, Owner().Position()) <= maxDistanceToSpawnNewClouds) return;
+
+  // The clouds in sight melt into the new ones, so that the move goes unnoticed.
+  constexpr float kDissolveSeconds = 3;
+  field->DissolveTo(plane, kDissolveSeconds);
 }
 
 }  // namespace zephrane

@@ -8,12 +8,9 @@
 namespace zephrane {
 
 void Controller::OnFrame() {
-  const int scheme = Settings::instance->controllerIndex;
-  if (!RunStatus::IsInGame() || scheme == 1) {
-    MainController->Hide();
-  } else {
-    MainController->SetShown(isOn);
-  }
+  constexpr int kRotateButtons = 1;
+  MainController->SetShown(RunStatus::IsInGame() && isOn &&
+                           Settings::instance->controllerIndex != kRotateButtons);
 }
 
 void Controller2Manager::OnFrame() {

@@ -7,6 +7,7 @@
 #include "platform/render/painter.h"
 #include "platform/render/shapes.h"
 #include "platform/render/view.h"
+#include "platform/scene/clock.h"
 #include "platform/scene/object.h"
 
 namespace zephrane {
@@ -57,9 +58,19 @@ void SpriteField::Place(int look, Vec3 localPosition) { grid->sprites.push_back(
 
 std::size_t SpriteField::Count() const { return grid->sprites.size(); }
 
-std::vector<std::size_t> SpriteField::Near(const View& view) const {
+void SpriteField::DissolveTo(Vec3 position, float seconds) {
+  formerOrigin = Owner().Position();
+  formerAlpha = 1;
+  dissolveSeconds = seconds;
+  Owner().SetPosition(position);
+}
+
+void SpriteField::OnFrame() { formerAlpha = std::max(0.f, formerAlpha - Clock::Delta() / dissolveSeconds); }
+
+std::vector<std::size_t> SpriteField::Near(const View& view) const { return Near(view, Owner().Position()); }
+
+std::vector<std::size_t> SpriteField::Near(const View& view, Vec3 origin) const {
   grid->FileNewSprites();
-  const Vec3 origin = Owner().Position();
   const Rect seen = view.Footprint(origin.y + grid->lowest, origin.y + grid->highest);
   if (seen.IsEmpty()) return {};
   const Vec2 min = seen.min - Vec2(origin.x, origin.z) - grid->reach;
@@ -77,13 +88,17 @@ std::vector<std::size_t> SpriteField::Near(const View& view) const {
 }
 
 void SpriteField::Draw(Painter& painter, const View& view) const {
-  const Vec3 origin = Owner().Position();
-  for (const std::size_t index : Near(view)) {
+  if (formerAlpha > 0) DrawAt(formerOrigin, formerAlpha, painter, view);
+  DrawAt(Owner().Position(), 1 - formerAlpha, painter, view);
+}
+
+void SpriteField::DrawAt(Vec3 origin, float alpha, Painter& painter, const View& view) const {
+  for (const std::size_t index : Near(view, origin)) {
     const Grid::Placed& sprite = grid->sprites[index];
     const Look& look = grid->looks[sprite.look];
     const Basis basis =
         view.BasisOf(origin + sprite.position, kRight * look.size.x / 2.f, kForward * look.size.y / 2.f);
-    PaintPicture(painter, look.picture, basis, Painter::Covering(look.color));
+    PaintPicture(painter, look.picture, basis, Painter::Covering(look.color.WithAlpha(look.color.a * alpha)));
   }
 }
 

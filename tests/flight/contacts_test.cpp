@@ -2,6 +2,7 @@
 #include "core/gui_manager.h"
 #include "core/score_handler.h"
 #include "flight/follow_icons.h"
+#include "flight/gunship.h"
 #include "flight/hazard.h"
 #include "flight/item_destroyer.h"
 #include "flight/plane.h"
@@ -9,6 +10,9 @@
 #include "missions/in_game_gui.h"
 #include "missions/mission_manager.h"
 #include "platform/audio/audio.h"
+#include "platform/physics/trigger.h"
+#include "platform/render/bar.h"
+#include "platform/render/emitter.h"
 #include "platform/scene/object.h"
 #include "tests/flight/empty_sky.h"
 
@@ -98,7 +102,8 @@ TEST(Contacts, AShieldedPlaneRamsForPoints) {
 TEST(Contacts, TheShockwaveDestroysAtADistanceForNothing) {
   EmptySky sky;
   sky.Player().DestroyMissilesInRadiusOfPlane();
-  const Handle<Object> missile = sky.Put("Missile25", {2.5f, 0, 0}), enemy = sky.Put("Enemy3", {-2.5f, 0, 0});
+  const Vec3 rim = kRight * sky.Player().biginvulnerabilityCircle->Find<Trigger>()->radius;
+  const Handle<Object> missile = sky.Put("Missile25", rim), enemy = sky.Put("Enemy3", -rim);
   sky.Wait(0.1f);
   EXPECT_FALSE(missile || enemy);
   EXPECT_EQ(sky.Score(), 0);
@@ -200,6 +205,43 @@ TEST(Contacts, ATournamentKeepsItsOwnScoreAndNoCareerCounters) {
   EXPECT_FALSE(sky.ShowsText("+20"));
   EXPECT_EQ(TakeKills(), Kills{});
   EXPECT_EQ(MissionManager::instance->coinPointsCollected, 0);
+
+  sky.Put("EnemyBullet");
+  sky.Step();
+  EXPECT_EQ(GUIManager::instance->inGameGUI->tscore, 28);
+  EXPECT_FALSE(sky.ShowsText("-2"));
+}
+
+TEST(Contacts, AnArmouredEnemyShowsItsDamageInItsBarAndItsSmoke) {
+  struct Row {
+    float fill, smoke;
+    bool red, green;  // both make yellow
+  };
+  EmptySky sky;
+  const Gunship& enemy = *sky.Put("Enemy3", kAside * 2.f).Find<Gunship>();
+  for (const Row& row : {Row{0.75f, 4, false, true}, {0.5f, 6, true, true}, {0.25f, 8, true, false}}) {
+    sky.Put("PlayerBullet").SetPosition(enemy.Owner().Position());
+    sky.Wait(1.5f);
+    const Bar& bar = *enemy.HealthBarFiller;
+    EXPECT_TRUE(bar.IsActive() && enemy.smokeParticles[1]->IsActive());
+    EXPECT_NEAR(bar.fill, row.fill, 0.01f);
+    EXPECT_EQ(std::pair(bar.color.r > 0, bar.color.g > 0), std::pair(row.red, row.green));
+    EXPECT_EQ(enemy.smokeParticles[1]->rate, row.smoke);
+  }
+  sky.Wait(0.6f);
+  EXPECT_FALSE(enemy.HealthBar->IsActive());
+}
+
+TEST(Contacts, APlaneThatOutlivesItsRunTakesNoHarmAndNoPenalty) {
+  EmptySky sky;
+  ScoreHandler::instance->score = 100;
+  GameManager::instance->gameState = GameState::gameover;
+  for (const char* thing : {"EnemyBullet", "Missile25"}) {
+    sky.Put(thing);
+    sky.Step();
+  }
+  EXPECT_TRUE(Plane::instance);
+  EXPECT_EQ(sky.Score(), 100);
 }
 
 TEST(Contacts, AWonLevelSendsTheHazardsAway) {
@@ -215,6 +257,7 @@ TEST(Contacts, AWonLevelSendsTheHazardsAway) {
 TEST(Opponent, TakesTwentyBulletsAndEndsTheRun) {
   EmptySky sky(GameMode::single);
   const Handle<Object> opponent = sky.Put("Opponent", kAside);
+  opponent->Find<Hazard>()->SpeedMultiplier = 22;
   for (int hit = 0; hit < 20; ++hit) {
     ASSERT_TRUE(opponent) << hit;
     sky.Put("PlayerBullet").SetPosition(opponent->Position());
@@ -247,6 +290,18 @@ TEST(Opponent, EndsTheRunWhateverDestroysIt) {
     EXPECT_TRUE(Plane::instance) << name;
     EXPECT_EQ(sky.Count(Tag::kOpponent), 0) << name;
   }
+}
+
+TEST(Opponent, APlaneThatOutlivedItIsContinuedAsGoodAsNew) {
+  EmptySky sky(GameMode::survival, {{"SPECIALPOINTS", 5000}});
+  sky.Wait(17);
+  for (int hit = 0; hit < 21; ++hit) sky.Put("EnemyBullet");
+  sky.Put("Opponent", kAside);
+  sky.Put("Flare", kAside);
+  sky.Wait(1.5f);
+  BuyContinue(sky);
+  EXPECT_EQ(sky.Player().planeCurrentLife, 20);
+  EXPECT_FALSE(sky.Player().HealthBar->IsActive());
 }
 
 }  // namespace

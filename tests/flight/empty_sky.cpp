@@ -6,7 +6,10 @@
 #include "flight/gunship.h"
 #include "flight/item_destroyer.h"
 #include "flight/plane.h"
+#include "flight/plane_controller.h"
+#include "flight/plane_in_use.h"
 #include "flight/player_manager.h"
+#include "flight/run_status.h"
 #include "flight/spawner_manager.h"
 #include "frontend/shop_handler.h"
 #include "frontend/shop_item.h"
@@ -37,13 +40,28 @@ Template TemplateOf(const std::string& name) {
 EmptySky::EmptySky(GameMode mode, Saved saved, Options options) : Game(WithGun(saved), options) {
   StartRun(mode);
   Wait(0.1f);
-  for (auto* spawner : Scene::FindAll<SpawnInPlaneRadius>()) spawner->StopRoutines();
+  for (auto* spawner : Scene::FindAll<SpawnInPlaneRadius>()) {
+    spawner->StopRoutines();
+    spawner->spawnRadius = 100;
+    spawner->spawnSecondsOffset = spawner->secondsToSpawn = 1;
+  }
+  ShopItemProperties& stats = PlaneInUse()->Properties();
+  PlaneController& plane = *PlaneController::instance;
+  plane.SpeedMultiplier = stats.SpeedMultiplier = 5.4f;
+  plane.steeringPower = stats.steeringPower = 160;
+  plane.fireRate = stats.fireRate = 2;
   ItemDestroyer::instance->ClearAllItems();
   Frame();
 }
 
 Object& EmptySky::PutArmed(const std::string& name, Vec3 offset, float heading) {
-  return Spawn(TemplateOf(name), Player().Owner().Position() + offset, FromHeading(heading));
+  Object& object = Spawn(TemplateOf(name), Player().Owner().Position() + offset, FromHeading(heading));
+  if (auto* hazard = object.Find<Hazard>()) {
+    hazard->steeringPower = 1.5f;
+    hazard->suicideTime = 30;
+  }
+  if (auto* gunship = object.Find<Gunship>()) gunship->bulletFireRate = 0.3f;
+  return object;
 }
 
 Object& EmptySky::Put(const std::string& name, Vec3 offset, float heading) {
@@ -72,6 +90,12 @@ int EmptySky::Score() const { return ScoreHandler::instance->score; }
 
 int EmptySky::Count(std::string_view tag) const {
   return static_cast<int>(std::ranges::count(Scene::Roots(), tag, &Object::tag));
+}
+
+void BuyContinue(Game& game) {
+  game.Tap("coins");
+  ASSERT_TRUE(game.WaitUntil(RunStatus::IsInGame));
+  game.Wait(0.1f);
 }
 
 }  // namespace zephrane

@@ -8,7 +8,8 @@ namespace zephrane {
 
 class Plane;
 
-// A run in which the spawners' loops stand still, so that only what a test places is in the sky.
+// A run in which the spawners' loops stand still, so that only what a test places is in the sky. The
+// first plane, the hazards and the spawners have fixed stats here, so that tuning the game breaks no test.
 class EmptySky : public Game {
  public:
   explicit EmptySky(GameMode mode = GameMode::career, Saved saved = {}, Options options = Options());
@@ -28,6 +29,9 @@ class EmptySky : public Game {
   int Score() const;
   int Count(std::string_view tag) const;
 };
+
+// Takes the continue that is on offer, for coins.
+void BuyContinue(Game& game);
 
 // Out of the plane's way, and out of the guns' range.
 inline const Vec3 kAside{40, 0, 0};

@@ -4,8 +4,11 @@
 #include "flight/plane.h"
 #include "flight/plane_controller.h"
 #include "flight/player_firing.h"
+#include "flight/projectiles.h"
 #include "flight/tags.h"
 #include "frontend/shop_item.h"
+#include "frontend/shop_item_properties.h"
+#include "platform/physics/body.h"
 #include "platform/scene/scene.h"
 #include "tests/flight/empty_sky.h"
 
@@ -69,9 +72,11 @@ TEST(Guns, TheRateFollowsThePlaneInUse) {
     sky.Up(1);
     return before - PlayerFiring::instance->bulletCount;
   };
-  const int slow = volleysInThreeSeconds("Glider");
-  EXPECT_NEAR(slow, 15, 1);
-  EXPECT_GT(volleysInThreeSeconds("Wipeout"), slow + 5);
+  for (ShopItem* item : Scene::FindAll<ShopItem>()) {
+    if (item->Name() == "Wipeout") item->Properties().fireRate = 1;
+  }
+  EXPECT_NEAR(volleysInThreeSeconds("Glider"), 15, 1);
+  EXPECT_NEAR(volleysInThreeSeconds("Wipeout"), 30, 1);
 }
 
 TEST(Guns, AnEmptyMagazineReloadsAndAPauseHoldsEverything) {
@@ -121,6 +126,17 @@ TEST(Guns, BulletsAndEffectsRemoveThemselves) {
   sky.Up(1);
   sky.Wait(3);
   EXPECT_EQ(objects(), before);
+}
+
+TEST(Guns, ATailGunsBulletFliesBackward) {
+  EmptySky sky;
+  const Template tailShot = [](Object& shot) {
+    shot.Add<Body>();
+    shot.Add<BulletSpeedAndDirection>(10.f);
+  };
+  const Object& shot = Spawn(tailShot, {}, FromHeading(90));
+  sky.Wait(1);
+  EXPECT_LT(Distance(shot.Position(), {-10, 0, 0}), 0.5f);
 }
 
 }  // namespace

@@ -7,12 +7,15 @@
 #include "flight/spawner_manager.h"
 #include "flight/tags.h"
 #include "missions/mission_manager.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/object.h"
 #include "platform/store/store.h"
 #include "tests/flight/empty_sky.h"
 
 namespace zephrane {
 namespace {
+
+constexpr float kLongerThanAnyPowerUp = 30;
 
 TEST(Pickups, EachPowerUpGrantsItsEffectAndCounts) {
   EmptySky sky(GameMode::career, {{"fcount", 3}, {"FlaresBought", "true"}});
@@ -24,7 +27,7 @@ TEST(Pickups, EachPowerUpGrantsItsEffectAndCounts) {
   EXPECT_EQ(MissionManager::instance->powersCollected, 5);
   EXPECT_EQ(sky.Count(Tag::kBonus), 0);
 
-  sky.Wait(5);
+  sky.Wait(kLongerThanAnyPowerUp);
   EXPECT_FALSE(sky.Player().isInvulnerable || sky.Player().isSpeedBoosted || sky.Player().isInvulnerable2);
   EXPECT_EQ(sky.Count(Tag::kFlares), 0);
 }
@@ -60,6 +63,19 @@ TEST(PowerUps, ASecondOneStartsTheTimeAgainWithoutAddingUp) {
   EXPECT_NEAR(PlaneController::instance->SpeedMultiplier, cruise, 1e-4f);
 }
 
+TEST(PowerUps, TheShieldBlinksInItsLastSecondButHoldsThroughout) {
+  EmptySky sky(GameMode::career, {{"scount", 3}});
+  const auto circleIsGone = [&] { return !sky.Player().invulnerabilityCircle->IsActive(); };
+  sky.Player().TriggerInvulnerability();
+  sky.Frame();
+  EXPECT_FALSE(sky.WaitUntil(circleIsGone, 1.9f));
+  EXPECT_TRUE(sky.WaitUntil(circleIsGone, 0.2f));
+  sky.Put("Missile25");
+  sky.Wait(0.15f);
+  ASSERT_TRUE(Plane::instance);
+  EXPECT_FALSE(circleIsGone());
+}
+
 TEST(PowerUps, NoneSticksWhenThePlaneIsHiddenOrExchanged) {
   EmptySky sky;
   sky.Fly("Hawk");
@@ -67,13 +83,13 @@ TEST(PowerUps, NoneSticksWhenThePlaneIsHiddenOrExchanged) {
   sky.Fly("Glider");
   sky.Player().SpeedBooster();
   sky.Fly("Hawk");
-  sky.Wait(3);
+  sky.Wait(kLongerThanAnyPowerUp);
   EXPECT_NEAR(PlaneController::instance->SpeedMultiplier, cruise, 1e-4f);
 
   sky.Player().DestroyMissilesInRadiusOfPlane();
   sky.Player().Owner().Hide();
   sky.Player().Owner().Show();
-  sky.Wait(10);
+  sky.Wait(kLongerThanAnyPowerUp);
   EXPECT_FALSE(sky.Player().isInvulnerable2);
 }
 

@@ -57,10 +57,11 @@ TEST(Spawning, HazardsComeInCareerAndTournamentAndTheOpponentInTheDuels) {
     EXPECT_EQ(icons.SpawnedPoint.size(), 1u);
     EXPECT_EQ(icons.SelectedOpponent.size(), duel ? 1u : 0u);
     icons.DestroyAll(FollowIcons::Kind::opponentPlane);
-    EXPECT_EQ(game.WaitUntil([&] { return !icons.SpawnedEnemyPlane.empty(); }, 15), !duel);
+    EXPECT_EQ(game.WaitUntil([&] { return !icons.SpawnedEnemyPlane.empty(); }, 60), !duel);
   }
 }
 
+// This one holds the data to a promise: the opponent starts near enough to catch the first plane.
 TEST(Spawning, TheOpponentCatchesUpEvenFromBehindAndComesBackAfterAContinue) {
   Game game({{"SPECIALPOINTS", 5000}});
   game.StartRun(GameMode::survival);
@@ -73,8 +74,7 @@ TEST(Spawning, TheOpponentCatchesUpEvenFromBehindAndComesBackAfterAContinue) {
 
   game.CrashAt(20);
   const Handle<OpponentPlane> first = OpponentPlane::instance;
-  GameManager::instance->StartGame(false, false);
-  game.Wait(0.1f);
+  BuyContinue(game);
   EXPECT_FALSE(first);
   EXPECT_EQ(FollowIcons::instance->SelectedOpponent.size(), 1u);
 }

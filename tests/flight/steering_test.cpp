@@ -1,8 +1,14 @@
+#include "flight/steering.h"
 #include "flight/hazard.h"
 #include "flight/plane.h"
 #include "flight/plane_controller.h"
+#include "flight/red_controller.h"
 #include "flight/tags.h"
+#include "platform/render/camera.h"
 #include "platform/scene/object.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/box.h"
+#include "platform/ui/interface.h"
 #include "tests/flight/empty_sky.h"
 
 namespace zephrane {
@@ -66,6 +72,46 @@ TEST(Steering, TheButtonsTurnToTheirSideWhileTheGunFiresAlsoAfterADeath) {
   }
 }
 
+TEST(Steering, AnUnknownSchemeInTheStoreGivesTheJoystick) {
+  EmptySky sky(GameMode::career, {{"controllerIndex", 7}});
+  EXPECT_TRUE(sky.CanTap("joystick"));
+}
+
+TEST(Steering, ThePadTurnsByAFixedStepInEachFrameItIsHeld) {
+  EmptySky sky;
+  AddBox(Interface::AddLayer("Pad", 10), "pad", Sized(100, 100)).Add<Controller22>().rotateSensitivity =
+      -0.5f;
+  sky.Frame();
+  sky.Hold(1, "pad");
+  sky.Wait(0.5f);
+  sky.Up(1);
+  sky.Wait(0.5f);
+  EXPECT_NEAR(sky.Heading(), 30 * PlaneController::instance->steeringPower * -0.5f * 0.02f * 0.8f, 0.1f);
+}
+
+TEST(Steering, TheKnobFollowsThePointerToItsRimAndLetsGoBeyondItsReach) {
+  EmptySky sky;
+  Object& viewpoint = Scene::AddObject("Viewpoint");
+  viewpoint.localPosition = {0, 0, -10};
+  auto& camera = viewpoint.Add<Camera>();
+  camera.viewHeight = 20;  // 40 pixels a unit
+  Object& container = Scene::AddObject("Container");
+  container.Add<RedControllerContainer>().camera = &camera;
+  Object& knob = container.AddChild("Knob");
+  knob.Add<RedController>();
+
+  const std::pair<Vec2, Vec3> rows[] = {
+      {{265, 400}, {1, 0, 0}}, {{225, 280}, {0, 1.7f, 0}}, {{25, 400}, {0, 0, 0}}};
+  for (const auto& [finger, spot] : rows) {
+    sky.Down(1, finger);
+    sky.Step();
+    EXPECT_LT(Distance(knob.Position(), spot), 0.05f) << finger.x;
+    sky.Up(1);
+    sky.Step();
+    EXPECT_LT(Length(knob.Position()), 0.05f);
+  }
+}
+
 TEST(Steering, AMissileHuntsDownAStraightFlierAndOtherwiseGivesUpInTime) {
   EmptySky sky;
   const Handle<Object> distant = sky.Put("Missile25", kAside * 10.f);
@@ -86,7 +132,7 @@ TEST(Steering, BehindTheMenuThePlaneFliesStraightAndWraps) {
   plane.SetPosition({5, 0, 1499});
   game.Wait(1);
   EXPECT_EQ(HeadingOf(plane.Rotation()), 0);
-  EXPECT_LT(Distance(plane.Position(), {0, 0, -1500}), 7);
+  EXPECT_LT(Distance(plane.Position(), {0, 0, -1500}), PlaneController::instance->SpeedMultiplier);
   EXPECT_FALSE(game.CanTap("joystick") || game.CanTap("left"));
 }
 

@@ -7,6 +7,7 @@
 #include "frontend/shop_item.h"
 #include "platform/render/backdrop.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/box.h"
 #include "tests/flight/empty_sky.h"
@@ -73,6 +74,23 @@ TEST(View, EachPlaneHasItsOwnSkyAndOnlyThreeHaveRotors) {
   }
   std::ranges::sort(withRotors);
   EXPECT_EQ(withRotors, (std::vector<std::string>{"Apache", "Quin Jet", "V-22 Osprey"}));
+}
+
+TEST(View, APlaneMovesOnlyItsOwnSetOfGunsAndKeepsItsFitOutAfterADeath) {
+  EmptySky sky;
+  sky.Fly("Hawk");
+  sky.Fly("Raptor");
+  sky.Fly("Trident");
+  EXPECT_EQ(sky.Player().firingPoint[0]->localPosition, Vec3(-1.25f, 0, 1));
+  EXPECT_EQ(sky.Player().firePointSix[5]->localPosition, Vec3(1.7f, 0, 1));
+  EXPECT_FALSE(PlaneProperties::instance->boosterFlame->IsActive());
+
+  sky.Fly("Kawasaki C1");
+  sky.CrashAt(1);
+  sky.Tap("home");
+  EXPECT_EQ(PlaneProperties::instance->planeSprite->picture.Name(), "kawasaki_c1");
+  EXPECT_EQ(PlaneProperties::instance->trails[1]->localPosition, Vec3(1.25f, 0, 0.22f));
+  EXPECT_TRUE(PlaneProperties::instance->boosterFlame->IsActive());
 }
 
 TEST(View, TheCameraAndTheCloudsFollowTheNextPlaneAfterADeath) {

@@ -83,6 +83,18 @@ TEST_F(Drawing, AFieldLooksAtEverySpriteInViewAndAtFewOthers) {
   }
 }
 
+TEST_F(Drawing, AFieldThatJumpsDissolvesFromItsOldPlaceToTheNew) {
+  auto& field = Scene::AddObject("clouds").Add<SpriteField>();
+  field.Place(field.AddLook({Picture::Load("effects/puff"), {3, 3}, kWhite}), {});
+  const auto brightness = [&](int y) { return Shot().At(225, y) & 0xff; };
+  field.DissolveTo({0, 0, 5}, 2);
+  EXPECT_GT(brightness(400), 0xb0u);
+  EXPECT_LT(brightness(200), 0x10u);
+  Frames(120);
+  EXPECT_EQ(brightness(400), 0u);
+  EXPECT_GT(brightness(200), 0xb0u);
+}
+
 TEST_F(Drawing, TheTopCameraShowsItsOwnLayerInOrder) {
   AddPuff({0, 1, 0, 1}, 2);
   AddPuff({1, 0, 0, 1}, 1);
