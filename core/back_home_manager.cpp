@@ -67,8 +67,9 @@ void BackHomeManager::BackInRun() {
   // Flying on from the prompt leads straight to the pause screen, so the player is not thrown back in.
   if (levelUpPanel->IsActive()) gui.inGameGUIC->OnClickContinue();
 
-  if (gui.inGameGUI->multiGo->IsActive()) return gui.inGameGUI->OnClickExitButton();
+  // Before a match's exit, whose warning the tutorial would cover.
   if (gui.tutorialGUI->IsActive()) return gui.tutorialGUI->OnCloseButtonClick();
+  if (gui.inGameGUI->multiGo->IsActive()) return gui.inGameGUI->OnClickExitButton();
   if (Clock::Scale() == 0) return gui.pauseGUI->OnCloseButtonClick();
   InGameGUI::instance->OnPauseButtonClick();
 }

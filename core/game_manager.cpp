@@ -74,9 +74,9 @@ void GameManager::ResetGame(bool resetScore, bool resetOneMoreChance) {
 // The sky stays dangerous behind the screens that follow a run, so a plane that outlived the run can still
 // explode. Outside a run, the only call that counts is the one that declines a continue.
 void GameManager::GameOver(float delay) {
-  if (death.IsRunning() || win.IsRunning()) return;
-  if (gameState == GameState::game || (awaitsContinue && oneMoreChanceUsed))
-    death = Run(GameOverRoutine(delay));
+  const bool declinesContinue = awaitsContinue && oneMoreChanceUsed;
+  if (IsEnding() || (gameState != GameState::game && !declinesContinue)) return;
+  death = Run(GameOverRoutine(delay));
 }
 
 void GameManager::GameOverWin(float delay) {

@@ -1,6 +1,7 @@
 #include "missions/count_down.h"
 
 #include <cmath>
+
 #include "missions/one_more_chance_gui.h"
 #include "platform/scene/clock.h"
 #include "platform/ui/image.h"

@@ -13,8 +13,8 @@ class Label;
 class FloatingText : public Component {
  public:
   void OnCreate() override;
-  // Hiding the screen ends the fade, which would leave the text standing in the next run.
-  void OnDisable() override { SetVisible(false); }
+  // No fade runs on a hidden screen, so a text left from the last run would stand for good.
+  void OnEnable() override { SetVisible(false); }
 
  protected:
   void Float(std::string value);

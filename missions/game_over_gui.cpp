@@ -30,7 +30,6 @@ void GameOverGUI::OnEnable() {
   const bool isTournament = RunStatus::Mode() == GameMode::tournament;
   tournamentPanel->SetShown(isTournament);
   scorePanel->SetShown(!isTournament);
-  highScorePanel->SetShown(RunStatus::Mode() == GameMode::career);
   if (isTournament) BeginSubmission();
 
   hideBGImages();
@@ -54,7 +53,11 @@ void GameOverGUI::GetPlayerLevel() { cLevel = MissionManager::instance->GetPlaye
 
 void GameOverGUI::CheckWin() {
   const bool isWon = GUIManager::instance->inGameGUIC->CheckWin();
-  isWon ? ShowWin() : ShowLoss();
+  if (isWon) {
+    ShowWin();
+  } else {
+    ShowLoss();
+  }
   playButton->Owner().SetShown(isWon);
   retryButton->Owner().SetShown(!isWon);
   ResetBonusOffer();

@@ -17,9 +17,9 @@ class GameOverGUI : public Component {
 
   Label* WinLooseText = nullptr;
   Object* scorePanel = nullptr;
-  Object* highScorePanel = nullptr;  // within it; the best score is the career's
-  Label *scoreText = nullptr, *highScoreText = nullptr;
-  Label* diamondText = nullptr;  // the coin balance
+  Label* scoreText = nullptr;
+  Label* highScoreText = nullptr;  // the career's, in every mode
+  Label* diamondText = nullptr;    // the coin balance
   Label* rewardText = nullptr;
   Label* freeCoinsText = nullptr;
   Button* GetCoinButton = nullptr;  // has a PulsateGameObj below it

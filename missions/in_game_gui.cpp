@@ -32,7 +32,11 @@ void InGameGUI::OnEnable() {
   if (objectivesPanel) BeginObjectives();
 }
 
-void InGameGUI::OnDisable() { Clock::SetScale(1); }
+void InGameGUI::OnDisable() {
+  Clock::SetScale(1);
+  // No game-over screen follows a match to clear its counters, and they must not count for the career.
+  if (RunStatus::Mode() == GameMode::multiplayer) MissionManager::instance->ResetAllMissionGoalsCount();
+}
 
 void InGameGUI::OnFrame() {
   if (!IsRunMoving()) return;

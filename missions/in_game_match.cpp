@@ -1,4 +1,5 @@
 #include <cmath>
+
 #include "core/game_manager.h"
 #include "core/gui_manager.h"
 #include "core/localization_manager.h"

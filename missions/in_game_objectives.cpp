@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "core/game_manager.h"
 #include "core/sounds_manager.h"
 #include "flight/plane.h"

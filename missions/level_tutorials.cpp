@@ -1,6 +1,7 @@
 #include "missions/level_tutorials.h"
 
 #include <algorithm>
+
 #include "core/localization_manager.h"
 #include "frontend/main_menu_gui.h"
 #include "frontend/tutorial_gui.h"

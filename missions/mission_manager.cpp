@@ -1,5 +1,7 @@
 #include "missions/mission_manager.h"
 
+#include <algorithm>
+
 #include "core/gui_manager.h"
 #include "core/localization_manager.h"
 #include "core/mode_selector.h"
@@ -58,11 +60,12 @@ void MissionManager::OnFrame() {
   if (Keys::WentDown(Key::i)) Store::SetInt(kLevelKey, kDeveloperLevel);
 }
 
-int MissionManager::GetPlayerLevel() { return playerLevel = Store::GetInt(kLevelKey); }
+// A level before the first has no objectives and is not free play either: the career would be stuck there.
+int MissionManager::GetPlayerLevel() { return playerLevel = std::max(1, Store::GetInt(kLevelKey)); }
 
 void MissionManager::LoadPlayerLevel() {
-  if (!Store::Has(kLevelKey)) Store::SetInt(kLevelKey, 1);
   GetPlayerLevel();
+  if (!Store::Has(kLevelKey)) SetPlayerLevelPrefs();
 }
 
 void MissionManager::UpdateFreePlay() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+
 #include "core/localization_manager.h"
 #include "missions/mission_manager.h"
 #include "platform/data/json.h"
@@ -53,8 +54,9 @@ bool IsOnePowerUp(const Objective& objective) {
 const std::string& SuffixOf(const Objective& objective) {
   if (IsOnePowerUp(objective)) return Texts::PreGameObjective2Text2String3;
   // Japanese puts the verb after the seconds.
-  if (objective.kind == ObjectiveKind::time && Texts::IsJapanese())
+  if (objective.kind == ObjectiveKind::time && Texts::IsJapanese()) {
     return Texts::PreGameObjective1TextString2JP;
+  }
   return RuleOf(objective.kind).suffix;
 }
 

@@ -10,10 +10,9 @@ void ObjectiveIndicator::Hide() const {
 }
 
 void ObjectiveIndicator::Show(int totalObj, int completedObj) const {
-  for (int index = 0; Image * dot : objImages) {
-    dot->Owner().SetShown(index < totalObj);
-    dot->color = objColor[index < completedObj];
-    ++index;
+  for (int dot = 0; dot < std::ssize(objImages); ++dot) {
+    objImages[dot]->Owner().SetShown(dot < totalObj);
+    objImages[dot]->color = objColor[dot < completedObj];
   }
   if (objIndicatorGo) objIndicatorGo->Show();
 }

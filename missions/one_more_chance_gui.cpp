@@ -34,8 +34,8 @@ void OneMoreChanceGUI::ShowRunControls(bool shown) {
 }
 
 void OneMoreChanceGUI::ShowChoices(bool shown) {
-  for (Object* choice : choices) choice->SetShown(shown);
-  continueOption->SetShown(!shown);
+  for (Object* choice : {coinsButton, wvButton, noVideosText, noThankyouButton}) choice->SetShown(shown);
+  continueButton->SetShown(!shown);
 }
 
 void OneMoreChanceGUI::ShowPanel(const Object* panel) {
@@ -46,7 +46,7 @@ void OneMoreChanceGUI::ShowPanel(const Object* panel) {
 void OneMoreChanceGUI::ShowFirstDeathPanel() {
   ShowPanel(FDPopup);
   const bool hasVideo = AdsManager::instance->isVideoReady();
-  videoOption->SetShown(hasVideo);
+  wvButton->SetShown(hasVideo);
   noVideosText->SetShown(!hasVideo);
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/scene/component.h"
 
 namespace zephrane {
@@ -19,11 +17,10 @@ class OneMoreChanceGUI : public Component {
   CountDown *countd = nullptr, *countd2 = nullptr, *countd3 = nullptr;
   Object* noCoinsPopup = nullptr;
 
-  // The pieces of the first panel.
-  std::vector<Object*> choices;  // all that gives way to Continue once a video has paid
-  Object* videoOption = nullptr;
+  // The first panel's buttons, each together with its picture and captions.
+  Object *coinsButton = nullptr, *wvButton = nullptr, *noThankyouButton = nullptr;
   Object* noVideosText = nullptr;
-  Object* continueOption = nullptr;
+  Object* continueButton = nullptr;  // takes the place of all the others once a video has paid
 
   Object *pauseBtn = nullptr, *pauseBtn2 = nullptr;  // of the two in-run screens
   Object* timerImage = nullptr;                      // the plate that holds the run clock

@@ -1,6 +1,7 @@
 #include "missions/unlock_notices.h"
 
 #include <algorithm>
+
 #include "core/localization_manager.h"
 #include "core/store_keys.h"
 #include "flight/player_manager.h"
@@ -21,6 +22,7 @@ namespace {
 using Texts = LocalizationManager;
 
 constexpr int kFirstFlares = 5;
+constexpr std::size_t kShield = 0;  // among the upgrades
 
 const std::array kStageTexts{
     &Texts::GameOverUpgradeShieldStage1TextString, &Texts::GameOverUpgradeShieldStage2TextString,
@@ -31,22 +33,21 @@ const std::array kStageTexts{
 
 void UnlockNotices::Show(int level) const {
   if (level == buyPowerUps->flaresUnlocksAtLevel) AnnounceFlares();
-  if (level == kGunUnlocksAtLevel)
-    Announce(*unlockImageBullet, *unlockText1, Texts::GameOverBulletsTextString);
+  if (level == kGunUnlocksAtLevel) AnnounceItem(*unlockImageBullet, Texts::GameOverBulletsTextString);
   AnnouncePlane(level);
   AnnounceUpgrades(level);
 }
 
 void UnlockNotices::Hide() const {
-  for (Object* object : {NewItemsUnlockedBG, &unlockText1->Owner(), &unlockText2->Owner(), unlockImageFlares,
-                         unlockImageBullet, &unlockImagePlanes->Owner(), shopNotifier}) {
+  for (Object* object : {panel, NewItemsUnlockedBG, &unlockText1->Owner(), &unlockText2->Owner(),
+                         unlockImageFlares, unlockImageBullet, &unlockImagePlanes->Owner(), shopNotifier}) {
     object->Hide();
   }
   for (Object* image : upgradeImages) image->Hide();
 }
 
 void UnlockNotices::AnnounceFlares() const {
-  Announce(*unlockImageFlares, *unlockText1, Texts::GameOverFlaresTextString);
+  AnnounceItem(*unlockImageFlares, Texts::GameOverFlaresTextString);
   shopNotifier->Show();
   PlayerManager::instance->flaresCount = kFirstFlares;
   Store::SetInt(StoreKey::kFlareCount, kFirstFlares);
@@ -60,8 +61,7 @@ void UnlockNotices::AnnouncePlane(int level) const {
   ShopItem& plane = **found;
   plane.unlocked1 = true;
   unlockImagePlanes->picture = plane.sprite->picture;
-  Announce(unlockImagePlanes->Owner(), *unlockText1,
-           Texts::GameOverNewPlanesAvailableTextString + plane.Name());
+  AnnounceItem(unlockImagePlanes->Owner(), Texts::GameOverNewPlanesAvailableTextString + plane.Name());
   shopNotifier->Show();
 }
 
@@ -74,12 +74,18 @@ void UnlockNotices::AnnounceUpgrades(int level) const {
     const auto stage = std::ranges::find(levels, level);
     if (stage == levels.end()) continue;
     Announce(*upgradeImages[kind], *unlockText2, *kStageTexts.at(stage - levels.begin()));
+    if (kind == kShield) NewItemsUnlockedBG->Show();
     shopNotifier->Show();
   }
 }
 
-void UnlockNotices::Announce(Object& picture, Label& line, const std::string& text) const {
+void UnlockNotices::AnnounceItem(Object& picture, const std::string& text) const {
+  Announce(picture, *unlockText1, text);
   NewItemsUnlockedBG->Show();
+}
+
+void UnlockNotices::Announce(Object& picture, Label& line, const std::string& text) const {
+  panel->Show();
   picture.Show();
   line.Owner().Show();
   line.text = text;

@@ -14,7 +14,8 @@ class Object;
 struct UnlockNotices {
   BuyPowerUps* buyPowerUps = nullptr;
 
-  Object* NewItemsUnlockedBG = nullptr;  // holds the heading and all that follows
+  Object* panel = nullptr;               // holds the heading and the notices
+  Object* NewItemsUnlockedBG = nullptr;  // not for a stage of the boost or the gun alone
   Label* unlockText1 = nullptr;          // flares, the gun or a plane
   Label* unlockText2 = nullptr;          // an upgrade stage
   Object *unlockImageFlares = nullptr, *unlockImageBullet = nullptr;
@@ -28,6 +29,7 @@ struct UnlockNotices {
 
  private:
   void AnnounceFlares() const;
+  void AnnounceItem(Object& picture, const std::string& text) const;
   void AnnouncePlane(int level) const;
   void AnnounceUpgrades(int level) const;
   void Announce(Object& picture, Label& line, const std::string& text) const;

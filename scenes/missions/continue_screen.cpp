@@ -75,7 +75,7 @@ void AddVideoChoices(const DeathPanel& panel) {
       video, "video", Sized(kButtonWidth, 64),
       {.tone = Tone::action, .icon = "video", .caption = panel.keyPrefix + "WatchVideoText", .textSize = 22},
       [&screen] { screen.OnOneMoreChanceVideoButtonClick(); });
-  screen.videoOption = &video;
+  screen.wvButton = &video;
   screen.noVideosText = &Caption(*panel.card, "OMCNoVideosText", Sized(kCardInnerWidth, 24), kNote).Owner();
 
   Object& thanks = Column(*panel.card, Sized(kCardInnerWidth, 0), 12);
@@ -83,14 +83,15 @@ void AddVideoChoices(const DeathPanel& panel) {
   AddButton(thanks, "continue", Sized(kButtonWidth, 68),
             {.tone = Tone::action, .caption = "OMCContinuePlayingButton", .textSize = 24},
             [&screen] { screen.ContinuePlaying(); });
-  screen.continueOption = &thanks;
+  screen.continueButton = &thanks;
 }
 
 void BuildPanels(OneMoreChanceGUI& screen) {
   const Json costs = DataFiles::Load("continues.json")["costs"];
   const DeathPanel first = BeginPanel(screen, "OMCFirstPopup", costs[0].Int());
   AddVideoChoices(first);
-  screen.choices = {first.coinOption, screen.videoOption, screen.noVideosText, &AddGiveUp(first)};
+  screen.coinsButton = first.coinOption;
+  screen.noThankyouButton = &AddGiveUp(first);
   screen.FDPopup = first.card;
   screen.countd = first.countDown;
 

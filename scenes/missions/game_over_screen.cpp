@@ -24,7 +24,6 @@ void BuildScores(Object& card, GameOverGUI& screen) {
   screen.scorePanel = &Row(card, Sized(kCardInnerWidth, 88), 12);
   screen.scoreText = &AddFigure(*screen.scorePanel, "GameOverScoreLabel");
   screen.highScoreText = &AddFigure(*screen.scorePanel, "GameOverHighScoreLabel");
-  screen.highScorePanel = screen.highScoreText->Owner().Parent();
 
   Object& tournament = Column(card, Sized(kCardInnerWidth, 0), 8);
   screen.tournamentPanel = &tournament;
@@ -37,8 +36,8 @@ void BuildScores(Object& card, GameOverGUI& screen) {
 void BuildNotices(Object& card, UnlockNotices& notices) {
   constexpr float kLineWidth = kCardInnerWidth - 24;
   Object& well = Column(card, Sized(kCardInnerWidth, 0), 4, 10);
-  Panel(well, Fill(), kCoin.WithAlpha(0.25f));
-  notices.NewItemsUnlockedBG = &well;
+  notices.panel = &well;
+  notices.NewItemsUnlockedBG = &Panel(well, Fill(), kCoin.WithAlpha(0.25f)).Owner();
   Caption(well, "GameOverNewItemsUnlockedTextString", Sized(kLineWidth, 26), kHeading.OfSize(19));
 
   Object& pictures = Row(well, Sized(kLineWidth, 68), 10);

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "core/gui_manager.h"
+#include "frontend/buy_power_ups.h"
+#include "frontend/main_menu_gui.h"
 #include "missions/in_game_gui.h"
+#include "online/multi_pregame.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/object.h"
 #include "platform/store/store.h"
@@ -46,6 +49,27 @@ TEST(BackKey, LeadsFromEveryScreenToTheMenuAndThenQuits) {
     game.Back();
     EXPECT_TRUE(game.HasQuit());
   }
+}
+
+TEST(BackKey, ClosesAPopupAndLeavesItsScreenOpen) {
+  Game game;
+  const GUIManager& gui = *GUIManager::instance;
+  const auto expectClosed = [&](Object* popup, const char* screen) {
+    popup->Show();
+    game.Back();
+    EXPECT_FALSE(popup->IsShown()) << popup->name;
+    EXPECT_THAT(game.Screens(), ElementsAre(screen));
+    EXPECT_FALSE(game.HasQuit());
+  };
+  expectClosed(gui.mainMenuGUI->popupPanel, "mainMenuGUI");
+
+  game.ChooseMode(GameMode::multiplayer);
+  TapAll(game, {"play"});
+  expectClosed(gui.multiPregame->connPopup, "multiPregame");
+  expectClosed(gui.multiPregame->coinsPopup, "multiPregame");
+
+  TapAll(game, {"shop"});
+  expectClosed(BuyPowerUps::instance->popupPanel, "shopGUI");
 }
 
 TEST(BackKey, DoesNothingOnAPreRunScreenThatKeptTheMenusState) {
@@ -95,9 +119,22 @@ TEST(BackKey, ClosesThePopupThenDeclinesTheContinueThenGoesHome) {
   EXPECT_THAT(game.Screens(), ElementsAre("mainMenuGUI"));
 }
 
-TEST(BackKey, LeavesAMatchOnlyAtTheSecondPress) {
+TEST(BackKey, LeadsFromAMatchResultToTheLobby) {
   Game game;
   game.StartRun(GameMode::multiplayer);
+  game.CrashAt(5);
+  ASSERT_THAT(game.Screens(), ElementsAre("multiGameOver"));
+  game.Back();
+  EXPECT_THAT(game.Screens(), ElementsAre("multiPregame"));
+}
+
+TEST(BackKey, LeavesAMatchOnlyAtTheSecondPressOnTheMatchItself) {
+  Game game;
+  game.StartRun(GameMode::multiplayer);
+  TapAll(game, {"pause", "tutorial"});
+  game.Back();
+  game.Tap("resume");
+
   game.Back();
   EXPECT_THAT(game.Screens(), ElementsAre("inGameGUI"));
   game.Back();

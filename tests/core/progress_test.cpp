@@ -43,7 +43,8 @@ TEST(SavedRecord, SurvivesTheRoundTripWhateverItHolds) {
 
 TEST(SavedRecord, LosesOnlyTheFieldsThatCannotBeRead) {
   const auto record = SaveHelper::Deserialize(
-      "<SaveState><speed>fast</speed><flareCount>9x</flareCount><rewardNo>99999999999</rewardNo>"
+      "<SaveState><speed>fast</speed><firerate>nan</firerate><flareCount>9x</"
+      "flareCount><rewardNo>99999999999</rewardNo>"
       "<trytime>-1</trytime><overlay>no</overlay><unknown>1</unknown><multiWins> 7 </multiWins></SaveState>");
   SaveState expected;
   expected.multiWins = 7;
@@ -76,6 +77,28 @@ TEST(SavedRecord, IsStoredEveryFrameWithItsSnapshot) {
   EXPECT_EQ(stored().multiWins, 3);
   EXPECT_EQ(stored().bonusSTime, 12);
   EXPECT_EQ(stored().plane, "Apache");
+}
+
+TEST(DeveloperKeys, GiveCoinsAndTheLastLevelAndWipeRecords) {
+  Game game({{"PlayerLevel", 9}, {"HIGHSCORE", 70}, {"BESTTIMETA", 40}});
+  const auto press = [&](Key key) {
+    game.PressKey(key);
+    game.Wait(0.1f);
+  };
+  press(Key::c);
+  EXPECT_EQ(game.Coins(), 100'500);
+  press(Key::i);
+  EXPECT_EQ(Store::GetInt("PlayerLevel"), 50);
+  press(Key::r);
+  EXPECT_EQ(Store::GetInt("BESTTIMETA"), 0);
+  EXPECT_EQ(Store::GetInt("HIGHSCORE"), 70);
+
+  SaveManager::Instance->state.multiWins = 3;
+  press(Key::d);
+  EXPECT_EQ(game.Coins(), 0);
+  EXPECT_EQ(SaveHelper::Deserialize(Store::GetString("save")).value().multiWins, 3) << "stored from memory";
+  game.StartRun();
+  EXPECT_TRUE(game.ShowsText("Level 1"));
 }
 
 TEST(Coins, ChangeFromTheStoredBalanceAndNeverWrap) {

@@ -1,7 +1,11 @@
 #include "tests/missions/career.h"
+
+#include <climits>
+
 #include "core/score_handler.h"
 #include "core/timer.h"
 #include "flight/plane.h"
+#include "platform/audio/audio.h"
 #include "platform/scene/clock.h"
 
 namespace zephrane {
@@ -34,6 +38,8 @@ TEST(CareerRoad, ALevelIsPreviewedFlownAndWon) {
   EXPECT_FALSE(game.CanTap("retry"));
   EXPECT_EQ(StoredLevel(), 8);
   EXPECT_EQ(game.Coins(), coins + 32 / 4);
+  EXPECT_EQ(Audio::TimesPlayed("win"), 1);
+  EXPECT_EQ(Audio::TimesPlayed("gameOver"), 0);
 
   game.Tap("play");
   EXPECT_THAT(game.Screens(), ElementsAre("preGameGUI"));
@@ -52,6 +58,7 @@ TEST(CareerRoad, AfterFlyingOnTheNextDeathWinsTheLevel) {
   game.CrashAt(40);
   EXPECT_TRUE(game.ShowsText("Level 2 Completed"));
   EXPECT_EQ(StoredLevel(), 3);
+  EXPECT_EQ(Audio::TimesPlayed("gameOver"), 1);
 }
 
 TEST(CareerRoad, ALevelUpTakenAfterADeathWinsOnce) {
@@ -90,6 +97,52 @@ TEST(CareerRoad, EveryWayOnFromTheLastLevelLeadsToFreePlay) {
     EXPECT_TRUE(game.CanTap("retry"));
     EXPECT_EQ(StoredLevel(), 51);
   }
+}
+
+TEST(CareerRoad, AWinIsStoredWholeInTheFrameOfTheLevelUp) {
+  Career game(7);
+  game.StartRun();
+  game.FlyToThePrompt();
+  game.SetCoins(0);
+  ScoreHandler::instance->increaseScore(100);
+  game.Tap("levelUp");
+
+  game.Restart();
+  EXPECT_EQ(StoredLevel(), 8);
+  EXPECT_EQ(game.Coins(), 25);
+  game.StartRun();
+  EXPECT_TRUE(game.CanTap("flare")) << "level 8 brings them";
+}
+
+TEST(CareerRoad, AStoredLevelThatIsNoLevelStartsAtTheFirst) {
+  for (const Game::Saved::mapped_type& stored : std::vector<Game::Saved::mapped_type>{0, INT_MIN, "x"}) {
+    Game game({{"PlayerLevel", stored}});
+    game.StartRun();
+    EXPECT_TRUE(game.ShowsText("Level 1"));
+    Missions().enemyPlanesDestroyed = 100;
+    game.CrashAt(600);
+    EXPECT_EQ(StoredLevel(), 2);
+  }
+}
+
+TEST(CareerRoad, AnyLevelPastTheLastIsFreePlay) {
+  Game game({{"PlayerLevel", INT_MAX}});
+  game.StartRun();
+  game.Wait(3);
+  game.CrashAt(3);
+  game.Tap("retry");
+  EXPECT_TRUE(game.ShowsText("FREE PLAY"));
+  EXPECT_EQ(StoredLevel(), INT_MAX);
+}
+
+TEST(CareerRoad, KillsInAMatchDoNotCountForTheNextLevel) {
+  Career game(6, {.kills = 1});
+  game.StartRun(GameMode::multiplayer);
+  Missions().enemyPlanesDestroyed = 1;  // as ramming with the shield does in every mode
+  game.CrashAt(5);
+  game.Tap("home");
+  game.StartRun();
+  EXPECT_TRUE(game.ShowsText("0/1"));
 }
 
 TEST(CareerRoad, ALessonOpensOnceAtItsLevel) {

@@ -3,6 +3,8 @@
 #include "frontend/buy_power_ups.h"
 #include "frontend/shop_handler.h"
 #include "frontend/shop_item.h"
+#include "missions/game_over_gui.h"
+#include "platform/scene/object.h"
 #include "tests/missions/career.h"
 
 namespace zephrane {
@@ -51,6 +53,31 @@ TEST(GameOver, AnnouncesWhatTheNewLevelBrings) {
   EXPECT_EQ(Store::GetInt("fcount"), 4) << "five were given";
   game.CrashAt(1);
   EXPECT_FALSE(game.ShowsText("Unlocked"));
+}
+
+TEST(GameOver, TheBadgeIsForWhatTheShopSellsAndTheBackgroundNotForAGunStageAlone) {
+  struct Case {
+    int newLevel;
+    bool heading, background, badge;
+  };
+  // The gun, a plane, a stage of the gun, and nothing.
+  for (const auto& [newLevel, heading, background, badge] : {Case{4, true, true, false},
+                                                             {6, true, true, true},
+                                                             {7, true, false, true},
+                                                             {10, false, false, false}}) {
+    SCOPED_TRACE(newLevel);
+    Career game(newLevel - 1);
+    BuyPowerUps& shop = *BuyPowerUps::instance;
+    shop.shieldUpgradesUnlocksAtLevel = shop.boosterUpgradeUnlocksAtLevel = {20, 21, 22, 23, 24};
+    shop.ammoUpgradeUnlocksAtLevel = {7, 21, 22, 23, 24};
+    for (ShopItem* plane : ShopHandler::instance->shopItems) plane->unlocksAtLevel = 6;
+
+    game.WinLevel();
+    const UnlockNotices& notices = GameOverGUI::instance->notices;
+    EXPECT_EQ(game.ShowsText("New Item(s) Unlocked"), heading);
+    EXPECT_EQ(notices.NewItemsUnlockedBG->IsActive(), background);
+    EXPECT_EQ(notices.shopNotifier->IsActive(), badge);
+  }
 }
 
 TEST(GameOver, ATournamentRunIsPostedAndPaidByItsOwnScore) {

@@ -36,6 +36,11 @@ TEST(Objectives, EachIsWordedWithItsOwnTargetAndCounter) {
   EXPECT_THAT(Reports(51, true), ElementsAre());
 }
 
+TEST(Objectives, JapanesePutsTheVerbAfterTheSeconds) {
+  Career game(2, {.time = 45}, {.locale = "ja"});
+  EXPECT_EQ(ObjectivesOf(2).at(0).Sentence(), "空中で45秒を生存する");
+}
+
 TEST(Levels, AskOnlyForWhatThePlayerHasBeenGiven) {
   Game game;
   const BuyPowerUps& shop = *BuyPowerUps::instance;
