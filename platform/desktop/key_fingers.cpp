@@ -17,7 +17,6 @@ constexpr std::pair<Role, std::string_view> kButtons[] = {{Role::left, "left"},
                                                           {Role::ability, "ability"}};
 
 constexpr float kStickReach = 0.4f;  // as a share of its width
-constexpr float kLean = 0.1f;        // pixels
 
 }  // namespace
 
@@ -57,7 +56,6 @@ bool KeyFingers::Place(int finger, bool wanted, const std::optional<Rect>& contr
 void KeyFingers::Steer(int finger, const std::optional<Rect>& stick) {
   const Vec2 direction(IsHeld(Role::right) - IsHeld(Role::left), IsHeld(Role::up) - IsHeld(Role::down));
   if (!Place(finger, direction != Vec2(), stick)) return;
-  // A still finger turns nothing, so this one leans in and out along its direction.
   leaning = !leaning;
   const float reach = stick->Size().x * kStickReach + (leaning ? kLean : 0);
   Touches::Current().Move(finger, stick->Center() + direction / Length(direction) * reach);

@@ -15,6 +15,9 @@ class KeyFingers {
   // The ids from this one on, one for each control, are taken.
   static constexpr int kFirstFinger = 1000;
 
+  // A still finger turns nothing. A thumb always trembles; keys and a mouse are made to, by this many pixels.
+  static constexpr float kLean = 0.1f;
+
   void Press(Role role);
   void Release(Role role);
 

@@ -4,6 +4,7 @@
 
 #include "platform/input/keys.h"
 #include "platform/input/touches.h"
+#include "platform/ui/interface.h"
 
 namespace zephrane {
 namespace {
@@ -33,19 +34,36 @@ void WindowInput::Take(const SDL_Event& event, const Letterbox& letterbox, Vec2 
       if (!event.key.repeat) TakeKey(event.key.keysym.scancode, event.type == SDL_KEYDOWN);
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT)
-        touches.Down(kMouseFinger, mouseAt(event.button.x, event.button.y));
+      if (event.button.button == SDL_BUTTON_LEFT) PressMouse(mouseAt(event.button.x, event.button.y));
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.state & SDL_BUTTON_LMASK)
         touches.Move(kMouseFinger, mouseAt(event.motion.x, event.motion.y));
+      if (mouseOnStick) mouseOnStick = mouseAt(event.motion.x, event.motion.y);
       break;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT) touches.Up(kMouseFinger);
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      touches.Up(kMouseFinger);
+      mouseOnStick.reset();
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: TakeTouch(event, letterbox); break;
+  }
+}
+
+void WindowInput::BeginFrame() {
+  keyFingers.Update();
+  if (!mouseOnStick) return;
+  leaning = !leaning;
+  Touches::Current().Move(kMouseFinger, *mouseOnStick + Vec2(leaning ? KeyFingers::kLean : 0));
+}
+
+void WindowInput::PressMouse(Vec2 position) {
+  Touches::Current().Down(kMouseFinger, position);
+  mouseOnStick.reset();
+  for (const auto& [name, rect] : Interface::ReachableControls()) {
+    if (name == "joystick" && rect.Contains(position)) mouseOnStick = position;
   }
 }
 

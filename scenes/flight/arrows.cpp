@@ -1,9 +1,20 @@
+#include "core/gui_manager.h"
 #include "flight/follow_icons.h"
+#include "missions/in_game_gui.h"
 #include "scenes/builders.h"
 #include "scenes/theme/theme.h"
 
 namespace zephrane {
 namespace {
+
+// The level-up prompt is part of the run screen, which lies under the arrows, so they make way for it.
+struct PromptClearance : Component {
+  Object* arrows = nullptr;
+
+  void OnLateFrame() override {
+    arrows->SetShown(!GUIManager::instance->inGameGUIC->levelUpOrContinueGo->IsActive());
+  }
+};
 
 Object* AddArrow(Object& layer, const std::string& picture, float size = 34) {
   Object& arrow = Theme::Icon(layer, "arrows/" + picture, Around(Anchor::bottomLeft, {}, Vec2(size))).Owner();
@@ -17,6 +28,7 @@ Object* AddArrow(Object& layer, const std::string& picture, float size = 34) {
 // them.
 void BuildArrows(Stage& stage) {
   Object& layer = AddBox(stage.canvas, "Arrows", Fill());
+  stage.canvas.Add<PromptClearance>().arrows = &layer;
   auto& icons = layer.Add<FollowIcons>();
   icons.bonusIcon = AddArrow(layer, "blue");
   icons.lifeIcon = AddArrow(layer, "green");
