@@ -21,7 +21,6 @@ namespace zephrane {
 namespace {
 
 constexpr int kFreeCoins = 15;
-constexpr int kTrialRequest = 1;  // in SaveState::rewardAdId
 
 std::string CoinsAwardedText(int coins) {
   using Texts = LocalizationManager;
@@ -117,7 +116,9 @@ void AdsManager::PayReward() {
   } else {
     ScoreHandler::instance->increaseSpecialPoints(kFreeCoins);
   }
-  if (SaveManager::Instance->state.rewardAdId == kTrialRequest) TrialPlane::instance->OnAdCompleted();
+  if (SaveManager::Instance->state.rewardAdId == TrialPlane::kVideoRequest) {
+    TrialPlane::instance->OnAdCompleted();
+  }
 }
 
 // The screen has paid the bonus once already.

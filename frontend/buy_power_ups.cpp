@@ -161,13 +161,20 @@ int BuyPowerUps::OwnedStages(Kind kind) const {
   return 0;
 }
 
+int BuyPowerUps::LevelOfNextStage(Kind kind) const {
+  return (this->*UpgradeOf(kind).levels)[NextStage(kind)];
+}
+
 void BuyPowerUps::SetPowerUpItems() {
   ShowCaption(flare, flaresUnlocksAtLevel, Texts::ShopFlaresBuyTextString);
   DrawFlares();
   for (Kind kind : kKinds) {
     const Upgrade& upgrade = UpgradeOf(kind);
-    ShowCaption(this->*upgrade.row, (this->*upgrade.levels)[NextStage(kind)], upgrade.caption);
+    ShowCaption(this->*upgrade.row, LevelOfNextStage(kind), upgrade.caption);
     DrawUpgrade(kind);
+  }
+  if (Level() >= LevelOfNextStage(Kind::ammo)) {
+    Log::Debug(IsComplete(Kind::ammo) ? "ammoCompletelyUpgraded" : "ammoCompletelyUpgraded not");
   }
 }
 
@@ -187,18 +194,25 @@ void BuyPowerUps::DrawUpgrade(Kind kind) {
   const Upgrade& upgrade = UpgradeOf(kind);
   const Row& row = this->*upgrade.row;
   const int stage = NextStage(kind);
-  const int owned = OwnedStages(kind);
-  const int level = (this->*upgrade.levels)[stage];
-
   row.valueText->text = std::to_string((this->*upgrade.seconds)[stage]) + upgrade.suffix;
-  for (int dot = 0; dot < owned; ++dot) row.dots[dot]->picture = this->*upgrade.litDot;
-  if (Level() < level) {
-    LockUntil(row, level);
-  } else if (owned == kStages) {
+  if (IsComplete(kind)) {
     TakeOffSale(row, "");
   } else {
     ShowPrice(row, (this->*upgrade.costs)[stage]);
   }
+  SetupUpgradeImages(kind);
+  LockNextUpgrade(kind);
+}
+
+void BuyPowerUps::SetupUpgradeImages(Kind kind) {
+  const Upgrade& upgrade = UpgradeOf(kind);
+  const int owned = OwnedStages(kind);
+  for (int dot = 0; dot < owned; ++dot) (this->*upgrade.row).dots[dot]->picture = this->*upgrade.litDot;
+}
+
+void BuyPowerUps::LockNextUpgrade(Kind kind) {
+  const int level = LevelOfNextStage(kind);
+  if (Level() < level) LockUntil(this->*UpgradeOf(kind).row, level);
 }
 
 void BuyPowerUps::buyFlares() {
@@ -214,12 +228,12 @@ void BuyPowerUps::buyFlares() {
 }
 
 void BuyPowerUps::Buy(Kind kind) {
-  if (OwnedStages(kind) == kStages) return;
+  if (IsComplete(kind)) return;
   const Upgrade& upgrade = UpgradeOf(kind);
   const int stage = NextStage(kind);
   const int cost = (this->*upgrade.costs)[stage];
   if (Coins() < cost) return OpenPopupPanel();
-  if (Level() < (this->*upgrade.levels)[stage]) return;
+  if (Level() < LevelOfNextStage(kind)) return;
 
   const int seconds = (this->*upgrade.seconds)[stage];
   if (Plane::instance) *Plane::instance.*upgrade.planeSeconds = seconds;

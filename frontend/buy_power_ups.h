@@ -60,6 +60,15 @@ class BuyPowerUps : public Component {
   void SetBoosterIndex(int index) { SetNextStage(Kind::booster, index); }
   void SetAmmoIndex(int index) { SetNextStage(Kind::ammo, index); }
 
+  // Takes the next stage off sale if the player's level is too low for it.
+  void LockNextShieldUpgrade() { LockNextUpgrade(Kind::shield); }
+  void LockNextBoosterUpgrade() { LockNextUpgrade(Kind::booster); }
+  void LockNextAmmoUpgrade() { LockNextUpgrade(Kind::ammo); }
+  // Lights a dot for each stage owned.
+  void SetupShieldUpgradeImages() { SetupUpgradeImages(Kind::shield); }
+  void SetupBoosterUpgradeImages() { SetupUpgradeImages(Kind::booster); }
+  void SetupAmmoUpgradeImages() { SetupUpgradeImages(Kind::ammo); }
+
   int GetFMultiplier() const;  // flares for each purchase
   int GetSMultiplier() const;
   int GetBMultiplier() const;
@@ -75,9 +84,13 @@ class BuyPowerUps : public Component {
   static int NextStage(Kind kind);
   static void SetNextStage(Kind kind, int index);
   int OwnedStages(Kind kind) const;
+  bool IsComplete(Kind kind) const { return OwnedStages(kind) == kStages; }
+  int LevelOfNextStage(Kind kind) const;
   void Buy(Kind kind);
   void DrawFlares();
   void DrawUpgrade(Kind kind);
+  void SetupUpgradeImages(Kind kind);
+  void LockNextUpgrade(Kind kind);
   void OpenPopupPanel();
 
   bool rowWasShown = true;  // before the popup opened: the special tab keeps the row hidden

@@ -7,12 +7,12 @@ namespace zephrane {
 
 void PulsateGameObj::Pulsate() {
   if (currentRatio >= growthBound) {
-    shrinking = true;
+    grow = true;
   } else if (currentRatio <= shrinkBound) {
-    shrinking = false;
+    grow = false;
   }
   currentRatio =
-      MoveTowards(currentRatio, shrinking ? shrinkBound : growthBound, Clock::RealDelta() * approachSpeed);
+      MoveTowards(currentRatio, grow ? shrinkBound : growthBound, Clock::RealDelta() * approachSpeed);
   (gameObj ? *gameObj : Owner()).localScale = Vec3(currentRatio);
 }
 

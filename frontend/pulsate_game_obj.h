@@ -16,7 +16,7 @@ class PulsateGameObj : public Component {
   void OnFrame() override { Pulsate(); }
 
  private:
-  bool shrinking = false;
+  bool grow = false;  // has grown, and is on the way back
 };
 
 }  // namespace zephrane

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/input/touches.h"
-#include "platform/ui/interface.h"
+#include "platform/render/display.h"
 
 namespace zephrane {
 namespace {
@@ -26,7 +26,7 @@ void ScrollHandler::OnFrame() {
     isScrolling = false;
     return;
   }
-  newMousePosition = Touches::Position().x / Interface::PixelsPerUnit();
+  newMousePosition = Touches::Position().x * (kPixelsAcross / Display::Width());
   if (isScrolling) positionVariation = scrollPower = newMousePosition - previousMousePosition;
   previousMousePosition = newMousePosition;
   isScrolling = true;

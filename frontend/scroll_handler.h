@@ -4,11 +4,12 @@
 
 namespace zephrane {
 
-// Turns the pointer's movement into the drag and the coasting of the shop's row. It measures in interface
-// units, so the row follows the finger in a window of any size.
+// Turns the pointer's movement into the drag and the coasting of the shop's row. It measures in the pixels of
+// a phone, so the row feels the same in a window of any size.
 class ScrollHandler : public Component {
  public:
   static inline Handle<ScrollHandler> instance;
+  static constexpr float kPixelsAcross = 1125;
 
   float previousMousePosition = 0;
   float newMousePosition = 0;

@@ -16,7 +16,7 @@ class ShopHandler : public Component {
  public:
   static inline Handle<ShopHandler> instance;
 
-  // World units for each unit of the pointer's travel.
+  // World units for each of the scroll handler's pixels.
   static constexpr float kDragScale = 1 / 50.f;
 
   Vec3 centerScreen;

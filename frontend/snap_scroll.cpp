@@ -21,21 +21,23 @@ constexpr float kSnapDistance = 0.5f;
 }  // namespace
 
 void SnapScroll::OnCreate() {
-  view = Owner().Find<ScrollView>();
-  container = view->content;
+  _scrollRectComponent = Owner().Find<ScrollView>();
+  _scrollRectRect = &Box::Of(*this);
+  _container = _scrollRectComponent->content;
+  _pageCount = static_cast<int>(_container->Owner().Children().size());
 }
 
 void SnapScroll::OnStart() {
-  horizontal = view->horizontal || !view->vertical;
-  if (view->horizontal == view->vertical) {
+  _horizontal = _scrollRectComponent->horizontal || !_scrollRectComponent->vertical;
+  if (_scrollRectComponent->horizontal == _scrollRectComponent->vertical) {
     Log::Warning("Confusing setting of horizontal/vertical direction. Default set to horizontal.");
   }
 
   LayOutPages();
-  currentPage = Clamped(startingPage);
-  if (PageCount() > 0) container->SetPosition(pagePositions[currentPage]);
+  _currentPage = Clamped(startingPage);
+  if (_pageCount > 0) _container->SetPosition(_pagePositions[_currentPage]);
   CollectDots();
-  MarkDot(currentPage);
+  MarkDot(_currentPage);
   ShowButtons();
 
   if (nextButton) nextButton->onClick = [this] { NextScreen(); };
@@ -43,107 +45,121 @@ void SnapScroll::OnStart() {
 }
 
 void SnapScroll::LayOutPages() {
-  const Vec2 viewSize = Box::Of(*this).Size();
-  pageSize = static_cast<int>(horizontal ? viewSize.x : viewSize.y);
-  const int length = PageCount() * pageSize;
-  container->size = horizontal ? Vec2(length, 0) : Vec2(0, length);
+  const Vec2 viewSize = _scrollRectRect->Size();
+  const int pageSize = static_cast<int>(_horizontal ? viewSize.x : viewSize.y);
+  _fastSwipeThresholdMaxLimit = pageSize;
+  const int length = _pageCount * pageSize;
+  _container->size = _horizontal ? Vec2(length, 0) : Vec2(0, length);
 
   int along = pageSize / 2 - length / 2;
-  for (const Object* page : container->Owner().Children()) {
-    const Vec2 position = horizontal ? Vec2(along, 0) : Vec2(0, -along);
+  for (const Object* page : _container->Owner().Children()) {
+    const Vec2 position = _horizontal ? Vec2(along, 0) : Vec2(0, -along);
     Box::Of(*page).SetPosition(position);
-    pagePositions.push_back(-position);
+    _pagePositions.push_back(-position);
     along += pageSize;
   }
 }
 
 void SnapScroll::LerpToPage(int aPageIndex) {
-  currentPage = Clamped(aPageIndex);
-  if (pagePositions.empty()) {
-    startingPage = currentPage;
+  _currentPage = Clamped(aPageIndex);
+  if (_pagePositions.empty()) {
+    startingPage = _currentPage;
   } else {
-    settling = true;
+    GlideToCurrentPage();
   }
   AnnouncePage();
   ShowButtons();
 }
 
+void SnapScroll::GlideToCurrentPage() {
+  _lerpTo = _pagePositions[_currentPage];
+  _lerp = true;
+}
+
 void SnapScroll::AnnouncePage() {
   if (scrollContent == ScrollContent::gameModes) {
-    if (modeSelectorScript) modeSelectorScript->SelectMode(currentPage);
+    if (modeSelectorScript) modeSelectorScript->SelectMode(_currentPage);
   } else if (SpecialPlaneSelector::instance) {
-    SpecialPlaneSelector::instance->OnSelectPlane(currentPage);
+    SpecialPlaneSelector::instance->OnSelectPlane(_currentPage);
   }
 }
 
 void SnapScroll::ShowButtons() {
-  if (prevButton) prevButton->Owner().SetShown(currentPage > 0);
-  if (nextButton) nextButton->Owner().SetShown(currentPage < PageCount() - 1);
+  if (prevButton) prevButton->Owner().SetShown(_currentPage > 0);
+  if (nextButton) nextButton->Owner().SetShown(_currentPage < _pageCount - 1);
 }
 
 void SnapScroll::OnFrame() {
-  if (!settling) return;
-  const Vec2 target = pagePositions[currentPage];
-  container->SetPosition(Lerp(container->Position(), target, decelerationRate * Clock::Delta()));
-  if (Length(container->Position() - target) < kSnapDistance) {
-    container->SetPosition(target);
-    view->velocity = {};
-    settling = false;
+  if (!_lerp) return;
+  _container->SetPosition(Lerp(_container->Position(), _lerpTo, decelerationRate * Clock::Delta()));
+  if (Length(_container->Position() - _lerpTo) < kSnapDistance) {
+    _container->SetPosition(_lerpTo);
+    _scrollRectComponent->velocity = {};
+    _lerp = false;
   }
   MarkDot(NearestPage());
 }
 
-void SnapScroll::OnDragBegin(const Touch&) { dragging = settling = false; }
+void SnapScroll::OnDragBegin(const Touch&) { _dragging = _lerp = false; }
 
 void SnapScroll::OnDrag(const Touch&) {
-  if (dragging) return MarkDot(NearestPage());
-  dragging = true;
-  dragStartTime = Clock::RealNow();
-  dragStartPosition = container->Position();
+  if (_dragging) return MarkDot(NearestPage());
+  _dragging = true;
+  _timeStamp = Clock::RealNow();
+  _startPosition = _container->Position();
 }
 
 void SnapScroll::OnDragEnd() {
-  const Vec2 moved = container->Position() - dragStartPosition;
-  const float forward = horizontal ? -moved.x : moved.y;
-  const bool fastSwipe = dragging && Clock::RealNow() - dragStartTime < fastSwipeThresholdTime &&
-                         std::abs(forward) > fastSwipeThresholdDistance && std::abs(forward) < pageSize;
-  LerpToPage(fastSwipe ? currentPage + (forward > 0 ? 1 : -1) : NearestPage());
-  dragging = false;
+  // If another finger has left the screen meanwhile, it did so with the page that was chosen then.
+  if (IsActive()) {
+    LerpToPage(PageAfterDrag());
+  } else {
+    GlideToCurrentPage();
+  }
+  _dragging = false;
 }
 
-int SnapScroll::PageCount() const { return static_cast<int>(container->Owner().Children().size()); }
+int SnapScroll::PageAfterDrag() const {
+  const Vec2 moved = _container->Position() - _startPosition;
+  const float forward = _horizontal ? -moved.x : moved.y;
+  const float distance = std::abs(forward);
+  const bool fastSwipe = _dragging && Clock::RealNow() - _timeStamp < fastSwipeThresholdTime &&
+                         distance > fastSwipeThresholdDistance && distance < _fastSwipeThresholdMaxLimit;
+  return fastSwipe ? _currentPage + (forward > 0 ? 1 : -1) : NearestPage();
+}
 
-int SnapScroll::Clamped(int page) const { return std::max(0, std::min(page, PageCount() - 1)); }
+int SnapScroll::Clamped(int page) const { return std::max(0, std::min(page, _pageCount - 1)); }
 
 int SnapScroll::NearestPage() const {
-  if (pagePositions.empty()) return currentPage;
-  const auto distance = [this](Vec2 position) { return Length(position - container->Position()); };
-  return static_cast<int>(std::ranges::min_element(pagePositions, {}, distance) - pagePositions.begin());
+  if (_pagePositions.empty()) return _currentPage;
+  const auto distance = [this](Vec2 position) { return Length(position - _container->Position()); };
+  return static_cast<int>(std::ranges::min_element(_pagePositions, {}, distance) - _pagePositions.begin());
 }
 
 void SnapScroll::CollectDots() {
   if (!unselectedPage || !selectedPage) return;
-  if (!pageSelectionIcons || std::ssize(pageSelectionIcons->Children()) != PageCount()) {
+  if (!pageSelectionIcons || std::ssize(pageSelectionIcons->Children()) != _pageCount) {
     return Log::Warning("Different count of pages and selection icons - will not show page selection");
   }
   for (const Object* icon : pageSelectionIcons->Children()) {
     auto* image = icon->Find<Image>();
     if (!image)
-      Log::Warning(Format("Page selection icon at position {} is missing Image component", dots.size()));
-    dots.push_back(image);
+      Log::Warning(Format("Page selection icon at position {} is missing Image component",
+                          _pageSelectionImages.size()));
+    _pageSelectionImages.push_back(image);
   }
 }
 
 void SnapScroll::MarkDot(int page) {
-  if (dots.empty() || page == markedDot) return;
+  if (_pageSelectionImages.empty() || page == _previousPageSelectionIndex) return;
   const auto paint = [this](int dot, const Picture& picture) {
-    if (dot < 0 || !dots[dot]) return;
-    dots[dot]->picture = picture;
-    dots[dot]->SetNativeSize();
+    if (dot < 0 || !_pageSelectionImages[dot]) return;
+    _pageSelectionImages[dot]->picture = picture;
+    _pageSelectionImages[dot]->SetNativeSize();
   };
-  paint(markedDot, unselectedPage);
+  paint(_previousPageSelectionIndex, unselectedPage);
   paint(page, selectedPage);
-  markedDot = page;
+  _previousPageSelectionIndex = page;
 }
 
 }  // namespace zephrane

@@ -37,9 +37,9 @@ class SnapScroll : public Component, public DragListener {
 
   // Selects the page at once and glides there. Before the carousel's start it opens on that page instead.
   void LerpToPage(int aPageIndex);
-  void NextScreen() { LerpToPage(currentPage + 1); }
-  void PreviousScreen() { LerpToPage(currentPage - 1); }
-  int CurrentPage() const { return currentPage; }
+  void NextScreen() { LerpToPage(_currentPage + 1); }
+  void PreviousScreen() { LerpToPage(_currentPage - 1); }
+  int CurrentPage() const { return _currentPage; }
 
   void OnCreate() override;
   void OnStart() override;
@@ -53,25 +53,29 @@ class SnapScroll : public Component, public DragListener {
   void CollectDots();
   void MarkDot(int page);
   void ShowButtons();
+  void GlideToCurrentPage();
   void AnnouncePage();
-  int PageCount() const;
+  int PageAfterDrag() const;
   int Clamped(int page) const;
   int NearestPage() const;
 
-  ScrollView* view = nullptr;
-  Box* container = nullptr;
-  bool horizontal = true;
-  int pageSize = 0;
-  std::vector<Vec2> pagePositions;  // where the content lies to show each page
-  int currentPage = 0;
-  bool settling = false;
+  ScrollView* _scrollRectComponent = nullptr;
+  Box* _scrollRectRect = nullptr;
+  Box* _container = nullptr;
+  bool _horizontal = true;
+  int _fastSwipeThresholdMaxLimit = 0;  // one page
+  std::vector<Vec2> _pagePositions;     // where the content lies to show each page
+  int _pageCount = 0;
+  int _currentPage = 0;
+  bool _lerp = false;  // gliding to _lerpTo
+  Vec2 _lerpTo;
 
-  bool dragging = false;
-  double dragStartTime = 0;
-  Vec2 dragStartPosition;
+  bool _dragging = false;
+  double _timeStamp = 0;  // when and where the drag began
+  Vec2 _startPosition;
 
-  std::vector<Image*> dots;
-  int markedDot = -1;
+  std::vector<Image*> _pageSelectionImages;  // the dots; empty when they are not in use
+  int _previousPageSelectionIndex = -1;
 };
 
 }  // namespace zephrane

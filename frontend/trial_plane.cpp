@@ -44,8 +44,6 @@ void TrialPlane::OnStart() {
   init = false;
   trialPanel->Hide();
   After(1, [this] { SetUp(); });
-  // The game may have been closed in the middle of a trial video.
-  Record().rewardAdId = 0;
 }
 
 void TrialPlane::SetUp() {
@@ -153,7 +151,7 @@ void TrialPlane::OnClickCancle() {
 
 void TrialPlane::OnClickWatchAd() {
   SoundsManager::instance->PlayMenuButtonSound();
-  Record().rewardAdId = 1;
+  Record().rewardAdId = kVideoRequest;
   StoreRecord();
   AdsManager::instance->ShowRewardVideo();
 }

@@ -17,6 +17,7 @@ class ShopItem;
 class TrialPlane : public Component {
  public:
   static inline Handle<TrialPlane> instance;
+  static constexpr int kVideoRequest = 1;  // in SaveState::rewardAdId, while the trial's video plays
 
   ShopItem* defaultItem = nullptr;  // back in use when a trial ends
   std::vector<ShopItem*> trailShopItems;

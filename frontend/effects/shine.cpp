@@ -8,12 +8,12 @@ namespace zephrane {
 
 void Shine::DoShine() {
   if (currentRatio >= x2) {
-    returning = true;
+    shineOn = true;
   } else if (currentRatio <= x1) {
-    returning = false;
+    shineOn = false;
   }
-  shineImg->color = kWhite.WithAlpha(returning ? 0 : 0.5f);
-  currentRatio = MoveTowards(currentRatio, returning ? x1 : x2, Clock::Delta() * approachSpeed);
+  shineImg->color = kWhite.WithAlpha(shineOn ? 0 : 0.5f);
+  currentRatio = MoveTowards(currentRatio, shineOn ? x1 : x2, Clock::Delta() * approachSpeed);
   shineImg->Owner().localPosition.x = currentRatio;
 }
 

@@ -19,7 +19,7 @@ class Shine : public Component {
 
  private:
   float currentRatio = 1;
-  bool returning = true;
+  bool shineOn = true;  // on the way back
 };
 
 }  // namespace zephrane

@@ -1,21 +1,25 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 
 #include "platform/services/notifications.h"
 
 namespace zephrane {
 
-// Keeps the pending requests. None is ever shown: nothing of the game runs on a desktop once it is closed.
+// Keeps the pending requests in the store. None is ever shown: nothing of the game runs on a desktop once it
+// is closed.
 class StandInNotifications : public Notifications {
  public:
-  void Schedule(const Request& request) override { pending[request.id] = request; }
-  void CancelAll() override { pending.clear(); }
+  struct Reminder {
+    std::int64_t dueAt;  // Unix seconds
+    std::string title, message;
+  };
 
-  const std::map<int, Request>& Pending() const { return pending; }  // by id
+  void Schedule(const Request& request) override;
+  void CancelAll() override;
 
- private:
-  std::map<int, Request> pending;
+  static std::map<int, Reminder> Pending();  // by id
 };
 
 }  // namespace zephrane

@@ -10,7 +10,6 @@ namespace zephrane {
 namespace {
 
 constexpr Color kShadowColor = Color::Hex(0x0c1a38).WithAlpha(0.22f);
-const Vec2 kShadowOffset{0.2f, -0.3f};  // world units
 
 Basis BasisOf(const Sprite& sprite, const View& view) {
   const Object& object = sprite.Owner();
@@ -30,7 +29,7 @@ void Sprite::Draw(Painter& painter, const View& view) const {
   const Basis basis = BasisOf(*this, view);
   if (castsShadow) {
     Basis below = basis;
-    below.origin += kShadowOffset * view.PixelsPerUnit();
+    below.origin += shadowOffset * view.PixelsPerUnit();
     PaintShadow(painter, picture, below, Painter::Covering(kShadowColor.WithAlpha(kShadowColor.a * color.a)));
   }
   PaintPicture(painter, picture, basis, glows ? Painter::Glowing(color) : Painter::Covering(color));

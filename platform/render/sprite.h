@@ -16,8 +16,9 @@ class Sprite : public Visual {
   Picture picture;
   Vec2 size;  // across and along, before the object's scale
   Color color;
-  bool castsShadow = false;  // a soft one, down and to the right on screen
-  bool glows = false;        // adds its light instead of covering
+  bool castsShadow = false;        // a soft one, down and to the right on screen
+  Vec2 shadowOffset{0.2f, -0.3f};  // world units
+  bool glows = false;              // adds its light instead of covering
 
   float WorldWidth() const;
   // Whether any of it lies within the main camera's view now, drawn or not.

@@ -22,6 +22,14 @@ Effect& AddSpawnEffect(Object& screen, Object& object, float delay) {
   return effect;
 }
 
+struct Dismissal : Component {
+  explicit Dismissal(std::function<bool()> isDue) : isDue(std::move(isDue)) {}
+  void OnFrame() override {
+    if (isDue()) Owner().Find<GUICanvas>()->deactivateCanvas();
+  }
+  std::function<bool()> isDue;
+};
+
 }  // namespace
 
 PulsateGameObj& AddPulse(Object& object) {
@@ -47,6 +55,18 @@ void PopIn(Object& screen, Object& element, float delay) { AddSpawnEffect<Enlarg
 
 void Breathe(Object& screen, Object& element) {
   AddSpawnEffect<Pulsate>(screen, element, 0).enlargmentVelocity = 0.1f;
+}
+
+void DismissWhen(Object& hint, std::function<bool()> isHeeded) {
+  auto& swell = hint.Add<Pulsate>();
+  swell.enlargmentVelocity = 1;
+  auto& element = hint.Add<GUIElement>();
+  element.disappearEffects = {&swell};
+
+  auto& canvas = hint.Add<GUICanvas>();
+  canvas.guiElements = {&element};
+  canvas.secondsToWaitBeforeDeactivating = 0.2f;
+  hint.Add<Dismissal>(std::move(isHeeded));
 }
 
 }  // namespace zephrane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/base/vector.h"
 
 // The menu effects, tuned once for every screen.
@@ -19,5 +21,8 @@ void AddShine(Object& object, Vec2 size);
 void PopIn(Object& screen, Object& element, float delay = 0);
 // The element breathes for as long as the screen is shown.
 void Breathe(Object& screen, Object& element);
+
+// The hint swells once and leaves for good when the player has done what it says.
+void DismissWhen(Object& hint, std::function<bool()> isHeeded);
 
 }  // namespace zephrane

@@ -97,9 +97,9 @@ SnapScroll& BuildModeCarousel(MainMenuGUI& menu, ModeSelector& modes) {
   menu.tournamentText = lines[1].title;
   modes.tournamentTagText = lines[1].tag;
 
-  auto& hint =
-      Caption(menu.Owner(), "swipeHint", At(Anchor::bottom, {0, 310}, {300, 22}), kSkyTitle.OfSize(14));
-  hint.Owner().Add<FadeEffectText>();
+  auto& hint = AddBox(menu.Owner(), "hint", At(Anchor::bottom, {0, 310}, {300, 22}));
+  Caption(hint, "swipeHint", Fill(), kSkyTitle.OfSize(14)).Owner().Add<FadeEffectText>();
+  DismissWhen(hint, [&modes] { return modes.gameMode != GameMode::career; });
   return pager.scroll;
 }
 

@@ -19,7 +19,7 @@ constexpr int kUnseenLayer = 2;  // the special planes are shown on their pages 
 enum Order { sky, clouds, planes, rotors };
 
 // World units for one of the interface: at this scale the row follows the finger.
-constexpr float kUnit = ShopHandler::kDragScale;
+constexpr float kUnit = ShopHandler::kDragScale * ScrollHandler::kPixelsAcross / Interface::kWidth;
 constexpr float kPlaneSize = 148 * kUnit;
 
 Sprite& AddSprite(Object& object, const Picture& picture, Vec2 size, Order order, int layer = kShopLayer) {
@@ -32,6 +32,7 @@ void AddPlane(Object& parent, const PlaneEntry& plane, int layer) {
   Object& object = parent.AddChild(plane.name);
   Sprite& sprite = AddSprite(object, plane.picture, Vec2(kPlaneSize), planes, layer);
   sprite.castsShadow = true;
+  sprite.shadowOffset = Vec2(10, -15) * kUnit;
   object.Add<ShopItem>().unlocksAtLevel = plane.unlocksAtLevel;
 
   auto& properties = object.Add<ShopItemProperties>();

@@ -2,6 +2,7 @@
 #include "core/sounds_manager.h"
 #include "frontend/ads_manager.h"
 #include "frontend/catalogue_dots.h"
+#include "frontend/effects/text_fades.h"
 #include "frontend/planes_selector_menu.h"
 #include "frontend/shop_gui.h"
 #include "frontend/shop_handler.h"
@@ -9,6 +10,7 @@
 #include "frontend/snap_scroll.h"
 #include "frontend/special_plane_selector.h"
 #include "scenes/builders.h"
+#include "scenes/menu/effects.h"
 #include "scenes/menu/pager.h"
 #include "scenes/shop/plane_pictures.h"
 #include "scenes/shop/plane_table.h"
@@ -68,6 +70,13 @@ void AddDots(Object& showcase, std::size_t count) {
   while (dots.dots.size() < count) dots.dots.push_back(&Icon(row, "", Sized(9, 9)));
 }
 
+void AddSwipeHint(Object& showcase, const ShopHandler& handler) {
+  Object& hint = AddBox(showcase, "hint", Around(Anchor::center, {152, kRowRise - 52}, {126, 38}));
+  Label& text = Caption(hint, "planeSwipeHint", Fill(), kSkyText.OfSize(13));
+  text.Owner().Add<TextFadeOutEffect>().text = &text;
+  DismissWhen(hint, [&handler] { return handler.SelectedIndex() != 0; });
+}
+
 Object& BuildRowTab(Stage& stage, ShopGUI& shop, const PlaneTable& table) {
   Object& showcase = AddShowcase(shop.Owner(), "planes");
   shop.selectedItemText = &AddPlaneName(showcase);
@@ -76,6 +85,7 @@ Object& BuildRowTab(Stage& stage, ShopGUI& shop, const PlaneTable& table) {
   handler.leftArrow = &AddArrow(showcase, "previousPlane", "left", -1);
   handler.rightArrow = &AddArrow(showcase, "nextPlane", "right", 1);
   AddDots(showcase, table.row.size());
+  AddSwipeHint(showcase, handler);
 
   const auto stats = AddStats(showcase);
   shop.speedImage = stats[0].icon;

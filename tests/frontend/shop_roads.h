@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/save_manager.h"
 #include "frontend/shop_handler.h"
 #include "tests/support/game.h"
 
@@ -36,6 +37,12 @@ inline void LeaveRun(Game& game) {
   game.Tap("pause");
   game.Tap("home");
   game.Wait(0.5f);
+}
+
+inline void MakePlaneOfTheDay(Game& game, const std::string& name) {
+  SaveManager::Instance->state.todayShopItem = name;
+  SaveManager::Instance->UpdateState();
+  game.Restart();
 }
 
 inline void WatchVideo(Game& game, bool toTheEnd = true) {

@@ -4,6 +4,7 @@
 #include "flight/plane_controller.h"
 #include "flight/plane_properties.h"
 #include "frontend/scroll_handler.h"
+#include "frontend/shop_camera.h"
 #include "platform/data/data_files.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/object.h"
@@ -77,8 +78,9 @@ TEST(Shop, AnUnknownSavedPlaneFallsBackToTheFirst) {
 TEST(Shop, TheRowFollowsADragAndSettlesOnTheNearestPlane) {
   Game game;
   OpenShop(game);
-  Drag(game, -20, 20);
-  EXPECT_NEAR(RowX(), -8, 0.01);
+  Drag(game, -10, 20);
+  const Vec3 glider = ShopHandler::instance->selectedItem->Owner().Position();
+  EXPECT_NEAR(ShopCamera::instance->currentCamera->WorldToScreen(glider).x, 225 - 200, 0.5);
   EXPECT_TRUE(game.ShowsText("Glider"));
 
   Release(game);
@@ -95,9 +97,25 @@ TEST(Shop, TheRowFollowsADragAndSettlesOnTheNearestPlane) {
   EXPECT_TRUE(game.ShowsText("+0%"));
 }
 
+TEST(Shop, AnOrdinarySwipeTurnsOnePlaneInAWindowOfAnySize) {
+  for (const int width : {450, 1125}) {
+    Game game({}, {.width = width, .height = width * 16 / 9});
+    OpenShop(game);
+    EXPECT_TRUE(game.ShowsText("more planes"));
+    // As shares of the screen, each in a fifth of a second.
+    for (auto [swipe, plane] : {std::pair{-0.45f, 1}, {-0.33f, 2}, {-0.55f, 3}, {0.4f, 2}, {0.1f, 2}}) {
+      Drag(game, swipe * width / 12, 12);
+      Release(game);
+      game.Wait(0.6f);
+      EXPECT_EQ(ShopHandler::instance->SelectedIndex(), plane) << swipe << " of " << width;
+      EXPECT_FALSE(game.ShowsText("more planes"));
+    }
+  }
+}
+
 TEST(Shop, CoastingSlowsByThreeAFrameAndStopsBelowFive) {
   const std::pair<float, std::vector<float>> cases[] = {{12, {9, 6, 0}}, {7.5f, {0}}, {-8, {-5, 0}}};
-  Game game;
+  Game game({}, {.width = 1125, .height = 2436});
   OpenShop(game);
   game.Tap("nextPlane");
   for (const auto& [lastMove, speeds] : cases) {
@@ -114,7 +132,7 @@ TEST(Shop, CoastingSlowsByThreeAFrameAndStopsBelowFive) {
 TEST(Shop, OnlyADragOnTheOpenRowMovesIt) {
   Game game;
   OpenShop(game);
-  Drag(game, -40, 2);
+  Drag(game, -16, 2);
   Release(game);
   game.Wait(2);
   game.Down(0, {225, kRowY});
@@ -140,7 +158,7 @@ TEST(Shop, PlayFliesThePlaneThatIsShowing) {
 
   game.Wait(0.5f);
   OpenShop(game);
-  Drag(game, -60, 11);
+  Drag(game, -24, 11);
   Release(game);
   ASSERT_NE(ScrollHandler::instance->scrollPower, 0);
   game.Tap("play");

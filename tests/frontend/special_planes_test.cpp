@@ -36,12 +36,6 @@ void OpenOffer(Game& game) {
   game.Tap("trial");
 }
 
-void MakePlaneOfTheDay(Game& game, const std::string& name) {
-  Record().todayShopItem = name;
-  SaveManager::Instance->UpdateState();
-  game.Restart();
-}
-
 TEST(SpecialPlanes, EachAbilityWorksAlsoAfterARestartAndLeavesWithItsPlane) {
   for (int page = 0; page < 5; ++page) {
     const Special& special = kSpecials[page];
@@ -87,6 +81,8 @@ TEST(Trial, LendsThePlaneWithItsAbilityUntilTheRunInWhichItRunsOut) {
     game.TryTap("continue");
     game.Wait(0.5f);
     ASSERT_TRUE(game.Shows("inGameGUIC"));
+    EXPECT_TRUE(game.CanTap("fire"));
+    EXPECT_FALSE(game.CanTap("flare"));
     EXPECT_FALSE(special.abilityWorks(game));
   }
 }
