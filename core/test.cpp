@@ -1,17 +1,13 @@
 #include "core/test.h"
 
+#include "online/picture_download.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "platform/web/web.h"
 
 namespace zephrane {
 
 void Test::SetText(const std::string& s) { testText->text = s; }
 
-Routine Test::Download(std::string url) {
-  const WebRequest request = Web::GetPicture(url);
-  co_await request;
-  if (!request.Failed()) testImg->picture = Picture::Decode(request.Body());
-}
+void Test::SetImage(const std::string& url) { Run(DownloadPicture(url, &testImg->picture)); }
 
 }  // namespace zephrane

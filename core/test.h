@@ -18,12 +18,9 @@ class Test : public Component {
   Image* testImg = nullptr;
 
   void SetText(const std::string& s);
-  void SetImage(const std::string& url) { Run(Download(url)); }
+  void SetImage(const std::string& url);
 
   void OnStart() override { instance = this; }
-
- private:
-  Routine Download(std::string url);
 };
 
 }  // namespace zephrane
