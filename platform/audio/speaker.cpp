@@ -37,7 +37,12 @@ Speaker::~Speaker() {
 }
 
 void Speaker::Update(float volume) {
-  if (!opener.joinable()) opener = std::thread([this] { Open(); });
+  if (!opener.joinable()) {
+    opener = std::thread([this] {
+      Open();
+      SDL_TLSCleanup();  // SDL frees its error text only for threads that it started
+    });
+  }
   if (ready) SetVolume(volume);
 }
 
