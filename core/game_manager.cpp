@@ -71,8 +71,8 @@ void GameManager::ResetGame(bool resetScore, bool resetOneMoreChance) {
   }
 }
 
-// The sky stays dangerous behind the screens that follow a run, so a plane that outlived the run can still
-// explode. Outside a run, the only call that counts is the one that declines a continue.
+// The sky goes on behind the screens that follow a run, so the opponent can still explode there. Outside a
+// run, the only call that counts is the one that declines a continue.
 void GameManager::GameOver(float delay) {
   const bool declinesContinue = awaitsContinue && oneMoreChanceUsed;
   if (IsEnding() || (gameState != GameState::game && !declinesContinue)) return;

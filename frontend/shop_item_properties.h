@@ -23,7 +23,7 @@ class ShopItemProperties : public Component {
   Sprite* sprite = nullptr;
   float SpeedMultiplier = 2;
   float steeringPower = 180;
-  float fireRate = 0.5f;  // seconds between shots
+  float fireRate = 0.5f;  // tenths of a second between volleys
   Picture spriteImage;
 
   PlaneStats Stats() const;
