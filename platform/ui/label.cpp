@@ -91,6 +91,7 @@ std::string Label::ShownText() const {
 }
 
 bool Label::Fits() const { return Layout(Box::Of(*this)).fits; }
+float Label::ShownSize() const { return Layout(Box::Of(*this)).size; }
 
 Rect Label::InkRect() const {
   const Box& box = Box::Of(*this);

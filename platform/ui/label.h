@@ -32,6 +32,7 @@ class Label : public Graphic {
 
   std::string ShownText() const;  // without its tags
   bool Fits() const;              // false when it is cut or lacks a glyph
+  float ShownSize() const;        // after any shrinking
   Rect InkRect() const;           // where its lines lie, in pixels from the bottom left
 
   void Draw(Painter& painter, const Box& box, float alpha) const override;
