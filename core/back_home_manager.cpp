@@ -15,6 +15,7 @@
 #include "missions/pre_game_gui.h"
 #include "online/multi_game_over.h"
 #include "online/multi_pregame.h"
+#include "online/multi_profile.h"
 #include "online/tournament_pregame.h"
 #include "platform/input/keys.h"
 #include "platform/scene/clock.h"
@@ -28,6 +29,7 @@ GUIManager& Screens() { return *GUIManager::instance; }
 
 void BackInLobby(MultiPregame& lobby) {
   if (lobby.connPopup->IsActive() || lobby.coinsPopup->IsActive()) return lobby.OnPopupClose();
+  MultiProfile::instance->OnClickLostPopupOk();  // or the popup of a match just left would cover the menu
   lobby.OnHomeButtonClick();
 }
 

@@ -99,6 +99,8 @@ void InGameGUI::resetObj1Text() {
 }
 
 void InGameGUI::OnPauseButtonClick() {
+  // A result is on its way. Held up behind the pause screen, it would be lost with the home button.
+  if (!RunStatus::IsInGame() || RunStatus::IsLevelWon()) return;
   SoundsManager::instance->PlayMenuButtonSound();
   GUIManager::instance->ShowPauseGUI();
   PauseGUI::instance->SoundImage();

@@ -139,6 +139,8 @@ TEST(BackKey, LeavesAMatchOnlyAtTheSecondPressOnTheMatchItself) {
   EXPECT_THAT(game.Screens(), ElementsAre("inGameGUI"));
   game.Back();
   EXPECT_THAT(game.Screens(), ElementsAre("multiPregame"));
+  game.Back();
+  EXPECT_TRUE(game.CanTap("settings")) << "no popup is left over the menu";
 }
 
 TEST(Focus, StopsTheGameAndOnlyARunWaitsToBeResumed) {

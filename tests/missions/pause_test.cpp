@@ -44,6 +44,18 @@ TEST(Pause, HomeJustAfterACrashLeavesNothingOfTheRun) {
   EXPECT_TRUE(game.CanTap("levelUp"));
 }
 
+TEST(Pause, CannotHoldUpALevelUpThatWasTaken) {
+  Career game(6);
+  game.StartRun();
+  game.FlyToThePrompt();
+  game.Down(1, game.FindControl("levelUp").value().rect.Center());
+  game.Frame();
+  game.Up(1);
+  game.Back();  // in the same frame
+  EXPECT_THAT(game.Screens(), ElementsAre("gameOverGUI"));
+  EXPECT_EQ(StoredLevel(), 7);
+}
+
 TEST(Pause, TheSoundSwitchIsKept) {
   Career game(2);
   game.StartRun();
