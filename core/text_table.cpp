@@ -22,6 +22,7 @@ TextTable::TextTable(std::string_view languageCode) : file(Format("texts/{}.json
   texts["ShopRightLockedSpecial"] = At("ShopRightLockedString");
 
   tips = json["tips"].Strings();
+  if (tips.empty()) json["tips"].Reject("expected at least one");
   const Json tutorial = json["tutorial"];
   headers = tutorial["headerStringData"].Strings();
   info1 = tutorial["info1StringData"].Strings();

@@ -99,6 +99,7 @@ std::vector<Objective> ObjectivesOf(int level) {
 }
 
 void LoadLevels(const Json& levels, MissionManager& missions) {
+  if (levels.Size() == 0) levels.Reject("expected at least one level");
   for (const Json& level : levels.Items()) {
     for (const Rule& rule : kRules) (missions.*rule.targets).emplace_back("0");
     for (const auto& [key, target] : level.Members()) {

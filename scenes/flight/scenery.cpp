@@ -57,7 +57,9 @@ void BuildCamera(float viewHeight) {
   object.Add<CameraShake>();
 
   auto& follow = object.Add<CameraFollow>();
-  for (const auto& [plane, sky] : DataFiles::Load("skies.json").Members()) {
+  const Json skies = DataFiles::Load("skies.json");
+  if (!skies.Has("Glider")) skies.Reject("the Glider's sky, which other planes fall back on, is missing");
+  for (const auto& [plane, sky] : skies.Members()) {
     follow.layers[plane] = &AddBackdrop(object, plane + " sky", ReadColor(sky["top"]),
                                         ReadColor(sky["bottom"]), SkyOrder::backdrop);
   }

@@ -17,10 +17,20 @@ refuses "another copy of the game is already running"
 await '[ $(saved SPECIALPOINTS) -gt 0 ]' # the first copy plays on
 close_game
 
+# refuses_spoilt FILE [FILTER...]: with the file passed through the filter, or else missing.
+refuses_spoilt() {
+  mv "$data/$1" "$scratch/intact"
+  [ $# = 1 ] || "${@:2}" <"$scratch/intact" >"$data/$1"
+  refuses "$1"
+  mv "$scratch/intact" "$data/$1"
+}
+
 for file in levels.json pictures/planes/glider.svg server/house_pilots.json; do
-  mv "$data/$file" "$scratch/sound"
-  refuses "$file"
-  head -c 100 "$scratch/sound" >"$data/$file"
-  refuses "$file"
-  mv "$scratch/sound" "$data/$file"
+  refuses_spoilt $file
+  refuses_spoilt $file head -c 100
 done
+refuses_spoilt skies.json jq 'del(.Glider)'
+refuses_spoilt texts/en.json jq '.tips = []'
+
+echo '<fontconfig/>' >"$scratch/no-fonts.conf"
+refuses "is not installed" FONTCONFIG_FILE="$scratch/no-fonts.conf"
