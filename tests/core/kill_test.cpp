@@ -11,6 +11,7 @@
 #include <random>
 
 #include "core/save_helper.h"
+#include "platform/base/failure.h"
 #include "platform/store/store.h"
 #include "tests/support/game.h"
 #include "tests/support/scratch_folder.h"
