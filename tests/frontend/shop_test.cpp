@@ -77,6 +77,10 @@ TEST(Shop, AnUnknownSavedPlaneFallsBackToTheFirst) {
 
 TEST(Shop, TheRowFollowsADragAndSettlesOnTheNearestPlane) {
   Game game;
+  ShopItemProperties& second = *ShopHandler::instance->shopItemsProperties[1];
+  second.SpeedMultiplier = 6.5f;
+  second.steeringPower = 200;
+  second.fireRate = 1;
   OpenShop(game);
   Drag(game, -10, 20);
   const Vec3 glider = ShopHandler::instance->selectedItem->Owner().Position();
@@ -86,7 +90,7 @@ TEST(Shop, TheRowFollowsADragAndSettlesOnTheNearestPlane) {
   Release(game);
   game.Wait(2);
   EXPECT_TRUE(game.ShowsText("Super Jet"));
-  for (const char* stat : {"+1%", "+3%", "+5%"}) EXPECT_TRUE(game.ShowsText(stat)) << stat;
+  for (const char* stat : {"+20%", "+25%", "+50%"}) EXPECT_TRUE(game.ShowsText(stat)) << stat;
   EXPECT_NEAR(ShopHandler::instance->selectedItem->Owner().Position().x, 0, 0.01);
 
   // A flick coasts, but never beyond the end.
