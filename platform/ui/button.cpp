@@ -11,6 +11,7 @@ constexpr float kDimmedAlpha = 0.45f;
 
 void Button::SetInteractable(bool on) {
   interactable = on;
+  if (veil) return veil->SetShown(!on);
   Box::Of(*this).alpha = on ? 1 : kDimmedAlpha;
 }
 

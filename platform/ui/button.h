@@ -17,8 +17,10 @@ class Button : public Component, public PressListener {
   std::function<void(bool held)> onHold;
 
   // Its parts, where it has them.
-  Object* cap = nullptr;  // what sinks
-  Image* face = nullptr;  // its background
+  Object* cap = nullptr;   // what sinks
+  Image* face = nullptr;   // its background
+  Image* edge = nullptr;   // the side that shows below the face
+  Object* veil = nullptr;  // dims it; without one it turns see-through
   Image* image = nullptr;
   Label* label = nullptr;
   float sinkDepth = 4;

@@ -11,6 +11,7 @@
 #include "platform/services/service_settings.h"
 #include "scenes/builders.h"
 #include "scenes/menu/effects.h"
+#include "scenes/menu/menu_tile.h"
 #include "scenes/menu/pager.h"
 #include "scenes/theme/theme.h"
 
@@ -18,6 +19,8 @@ namespace zephrane {
 namespace {
 
 using namespace Theme;
+
+constexpr float kWidth = 410;  // from margin to margin
 
 // A plate that fades with the text on it.
 struct FadesWith : Component {
@@ -45,10 +48,10 @@ void BuildTopBar(MainMenuGUI& menu, ModeSelector& modes) {
 
 void BuildHeader(MainMenuGUI& menu, LocalizationManager& texts) {
   Object& screen = menu.Owner();
-  texts.TitleImageRef = &Icon(screen, "", Around(Anchor::top, {0, -146}, {360, 150}));
+  texts.TitleImageRef = &Icon(screen, "", Around(Anchor::top, {0, -140}, {336, 140}));
   PopIn(screen, texts.TitleImageRef->Owner());
 
-  auto& records = Panel(screen, Around(Anchor::top, {0, -246}, {340, 34}), kPaper, 17).Owner();
+  auto& records = Panel(screen, Around(Anchor::top, {0, -232}, {340, 32}), kPaper, 17).Owner();
   constexpr TextStyle kRecord = kNote.With(kInk).OneLine();
   menu.highscoreText = &Text(records, "", At(Anchor::left, {12, 0}, {150, 30}), kRecord);
   menu.highscoreText->colorTags = true;
@@ -57,9 +60,9 @@ void BuildHeader(MainMenuGUI& menu, LocalizationManager& texts) {
   PopIn(screen, records, 0.1f);
 
   menu.dailyBonusCoinsTextColors = {kCoin.WithAlpha(0), kCoin};
-  auto& plate = Panel(screen, Around(Anchor::top, {0, -288}, {340, 34}), kGlass.WithAlpha(0), 17).Owner();
+  auto& plate = Panel(screen, Around(Anchor::top, {0, -272}, {340, 32}), kGlass.WithAlpha(0), 17).Owner();
   menu.dailyBonusCoinsText =
-      &Text(plate, "", Inset(14, 0, 14, 0), kHeading.OfSize(18).With(kCoin.WithAlpha(0)));
+      &Text(plate, "", Inset(14, 0, 14, 0), kHeading.OfSize(16).With(kCoin.WithAlpha(0)));
   plate.Add<FadesWith>(*menu.dailyBonusCoinsText);
 }
 
@@ -71,8 +74,8 @@ struct Lines {
 
 Lines FillModePage(Object& page, const std::string& titleKey, const std::string& tagKey) {
   return {
-      &Caption(page, titleKey, At(Anchor::top, {0, -12}, {280, 38}), kSkyTitle.OfSize(30)),
-      &Caption(page, tagKey, At(Anchor::top, {0, -51}, {296, 24}), kBody.OfSize(15).With(kWhite).OneLine())};
+      &Caption(page, titleKey, At(Anchor::top, {0, -9}, {310, 38}), kSkyTitle.OfSize(28)),
+      &Caption(page, tagKey, At(Anchor::top, {0, -46}, {322, 24}), kBody.OfSize(15).With(kWhite).OneLine())};
 }
 
 SnapScroll& BuildModeCarousel(MainMenuGUI& menu, ModeSelector& modes) {
@@ -85,7 +88,7 @@ SnapScroll& BuildModeCarousel(MainMenuGUI& menu, ModeSelector& modes) {
       {"modeSurvival", "tagSurvival"},
       {"modeTimeAttack", "tagTimeAttack"}};
 
-  auto& plate = Panel(menu.Owner(), At(Anchor::bottom, {0, 204}, {384, 104}), kGlass, 20).Owner();
+  auto& plate = Panel(menu.Owner(), At(Anchor::bottom, {0, 202}, {kWidth, 98}), kGlass, 20).Owner();
   const Pager pager = BuildPager(plate, Fill(), std::size(kPages), {"previousMode", "nextMode"});
   pager.scroll.modeSelectorScript = &modes;
 
@@ -97,7 +100,7 @@ SnapScroll& BuildModeCarousel(MainMenuGUI& menu, ModeSelector& modes) {
   menu.tournamentText = lines[1].title;
   modes.tournamentTagText = lines[1].tag;
 
-  auto& hint = AddBox(menu.Owner(), "hint", At(Anchor::bottom, {0, 310}, {300, 22}));
+  auto& hint = AddBox(menu.Owner(), "hint", At(Anchor::bottom, {0, 303}, {300, 22}));
   Caption(hint, "swipeHint", Fill(), kSkyTitle.OfSize(14)).Owner().Add<FadeEffectText>();
   DismissWhen(hint, [&modes] { return modes.gameMode != GameMode::career; });
   return pager.scroll;
@@ -107,13 +110,13 @@ Lines AddBanner(PromoBanners& promo, std::string name, std::string_view picture,
                 std::function<void()> onClick) {
   auto& button = AddButton(promo.Owner(), std::move(name), Fill(), {.tone = Tone::glass}, std::move(onClick));
   promo.banners.push_back(&button.Owner());
-  Icon(*button.cap, picture, At(Anchor::top, {0, -6}, {62, 62}));
-  return {&Text(*button.cap, "", At(Anchor::top, {0, -68}, {108, 18}), kHeading.OfSize(14).With(kCoin)),
-          &Text(*button.cap, "", Inset(6, 86, 6, 6), kBody.OfSize(12).With(kWhite))};
+  Icon(*button.cap, picture, At(Anchor::top, {0, -7}, {54, 54}));
+  return {&Text(*button.cap, "", At(Anchor::top, {0, -62}, {106, 18}), kHeading.OfSize(13).With(kCoin)),
+          &Text(*button.cap, "", Inset(3, 80, 3, 6), kBody.OfSize(12).With(kWhite))};
 }
 
 void BuildBanners(Object& screen, SnapScroll& carousel) {
-  auto& spot = AddBox(screen, "banners", Around(Anchor::left, {72, 4}, {120, 128}));
+  auto& spot = AddBox(screen, "banners", MenuTile(Anchor::left));
   auto& promo = spot.Add<PromoBanners>();
   promo.snapScroll = &carousel;
   promo.banners = {&AddBox(spot, "noBanner", Fill())};
@@ -132,10 +135,10 @@ void BuildBanners(Object& screen, SnapScroll& carousel) {
 }
 
 void BuildPlayRow(MainMenuGUI& menu) {
-  auto& row = Row(menu.Owner(), At(Anchor::bottom, {0, 112}, {384, 76}), 24);
+  auto& row = Row(menu.Owner(), At(Anchor::bottom, {0, 108}, {kWidth, 76}), 30);
 
   auto& sound =
-      AddButton(row, "sound", Sized(52, 52), {.tone = Tone::glass, .icon = "sound_on", .round = true},
+      AddButton(row, "sound", Sized(48, 48), {.tone = Tone::glass, .icon = "sound_on", .round = true},
                 [] { GUIManager::instance->pauseGUI->OnSoundButtonClick(); });
   menu.audioBtn = &sound.Owner().Add<SoundIcon>();
   menu.audioBtn->soundButton = &sound;
@@ -147,19 +150,21 @@ void BuildPlayRow(MainMenuGUI& menu) {
   AddShine(*play.cap, Box::Of(*play.cap).Size());
   Breathe(menu.Owner(), play.image->Owner());
 
-  AddButton(row, "tutorial", Sized(52, 52), {.tone = Tone::glass, .icon = "help", .round = true},
+  AddButton(row, "tutorial", Sized(48, 48), {.tone = Tone::glass, .icon = "help", .round = true},
             [&menu] { menu.OnTutorialButtonClick(TutorialGUI::kFromMenu); });
 }
 
 void BuildFoot(MainMenuGUI& menu) {
-  auto& row = Row(menu.Owner(), At(Anchor::bottom, {0, 30}, {384, 64}), 16);
-  IconButton(row, "shop", "shop", [&menu] { menu.OnShopButtonClick(); });
-  menu.leaderboardBtn =
-      &IconButton(row, "leaderboard", "leaderboard", [&menu] { menu.OnLeaderboardButtonClick(); });
+  auto& row = Row(menu.Owner(), At(Anchor::bottom, {0, 30}, {kWidth, 58}), 24);
+  const auto add = [&row](const char* name, const char* icon, std::function<void()> onClick) {
+    return &AddButton(row, name, Sized(56, 58), {.icon = icon}, std::move(onClick));
+  };
+  add("shop", "shop", [&menu] { menu.OnShopButtonClick(); });
+  menu.leaderboardBtn = add("leaderboard", "leaderboard", [&menu] { menu.OnLeaderboardButtonClick(); });
   menu.playservicesIcon = Picture::Load("icons/leaderboard");
-  IconButton(row, "share", "share", [&menu] { menu.OnShareButtonClick("menu"); });
-  IconButton(row, "rate", "star", [&menu] { menu.OnRateButtonClick(); });
-  IconButton(row, "settings", "settings", [&menu] { menu.OnSettingsButtonClick(); });
+  add("share", "share", [&menu] { menu.OnShareButtonClick("menu"); });
+  add("rate", "star", [&menu] { menu.OnRateButtonClick(); });
+  add("settings", "settings", [&menu] { menu.OnSettingsButtonClick(); });
 
   menu.gameVersion = &Text(menu.Owner(), "", At(Anchor::bottom, {0, 6}, {200, 18}), kSkyText.OfSize(12));
   auto& fade = menu.gameVersion->Owner().Add<TextFadeInEffect>();

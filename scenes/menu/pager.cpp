@@ -10,19 +10,20 @@ namespace {
 constexpr float kArrowWidth = 44;
 constexpr float kDotsHeight = 20;
 
-// A bare glyph that takes touches over the pager's whole height.
-Button& AddArrow(Object& pager, std::string name, std::string_view icon, float side, Color tint) {
+// A glyph that takes touches over the pager's whole height.
+Button& AddArrow(Object& pager, std::string name, std::string_view icon, float side, bool plated) {
   auto& object = AddBox(pager, std::move(name), {{side, 0}, {side, 1}, {side, 0.5f}, {}, {kArrowWidth, 0}});
   auto& button = object.Add<Button>();
-  button.cap = &AddBox(object, "cap", Fill());
-  button.image = &Theme::Icon(*button.cap, icon, Sized(30, 30), tint);
+  button.cap = &AddBox(object, "cap", Inset(0, 0, 0, plated ? kDotsHeight : 0));
+  if (plated) Theme::Panel(*button.cap, Sized(kArrowWidth, kArrowWidth), Theme::kGlass, kArrowWidth / 2);
+  button.image = &Theme::Icon(*button.cap, icon, Sized(28, 28));
   button.sinkDepth = 2;
   return button;
 }
 
-Object& AddDots(Object& pager, int count, Color tint) {
+Object& AddDots(Object& pager, int count) {
   auto& row = Theme::Row(pager, At(Anchor::bottom, {0, 6}, {0, kDotsHeight}), 7);
-  for (int dot = 0; dot < count; ++dot) Theme::Icon(row, "ui/dot_off", Sized(10, 10), tint);
+  for (int dot = 0; dot < count; ++dot) Theme::Icon(row, "ui/dot_off", Sized(9, 9));
   return row;
 }
 
@@ -47,11 +48,11 @@ Pager BuildPager(Object& parent, const Place& place, int pageCount, const PagerL
 
   SnapScroll& scroll = pager.scroll;
   scroll.fastSwipeThresholdDistance = 40;
-  scroll.pageSelectionIcons = &AddDots(object, pageCount, look.tint);
+  scroll.pageSelectionIcons = &AddDots(object, pageCount);
   scroll.selectedPage = Picture::Load("ui/dot_on");
   scroll.unselectedPage = Picture::Load("ui/dot_off");
-  scroll.prevButton = &AddArrow(object, look.previousName, "icons/left", 0, look.tint);
-  scroll.nextButton = &AddArrow(object, look.nextName, "icons/right", 1, look.tint);
+  scroll.prevButton = &AddArrow(object, look.previousName, "icons/left", 0, look.plated);
+  scroll.nextButton = &AddArrow(object, look.nextName, "icons/right", 1, look.plated);
   return pager;
 }
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/color.h"
 #include "platform/ui/place.h"
 
 namespace zephrane {
@@ -13,7 +12,7 @@ class SnapScroll;
 
 struct PagerLook {
   std::string previousName, nextName;  // of the two arrow controls
-  Color tint = kWhite;                 // of the arrows and dots
+  bool plated = false;                 // the arrows lie on discs, for a pager straight on the sky
 };
 
 struct Pager {

@@ -41,6 +41,24 @@ class GapIcon : public Component {
   Object& icon;
 };
 
+// Skipping is the quiet choice beside the paging controls; on a single page it is the way on.
+struct SkipTone : Component {
+  explicit SkipTone(const TutorialGUI& tutorial) : tutorial(tutorial) {}
+  void OnLateFrame() override {
+    Repaint(*tutorial.Skip_Play_Button, tutorial.BottomSection->IsShown() ? Tone::action : Tone::mist);
+  }
+  const TutorialGUI& tutorial;
+};
+
+// Opaque: the title and the paging controls stand straight on it.
+void BuildGround(Object& screen) {
+  Box::Of(screen).takesTouches = true;
+  Panel(screen, Fill(), Color::Hex(0x1f4380), 0);
+  const Color haze = kWhite.WithAlpha(0.07f);
+  Icon(screen, "sky/cloud1", At(Anchor::topRight, {30, -10}, {170, 100}), haze);
+  Icon(screen, "sky/cloud3", At(Anchor::bottomLeft, {-50, 0}, {200, 110}), haze);
+}
+
 void BuildHeader(TutorialGUI& tutorial, Object& card) {
   constexpr TextStyle kStyle = kHeading.OfSize(25);
   tutorial.headerText = &Text(card, "", At(Anchor::top, {0, -14}, {346, 56}), kStyle);
@@ -76,7 +94,8 @@ void BuildControls(TutorialGUI& tutorial, Object& card) {
 
   tutorial.Skip_Play_Button =
       &AddButton(rows, "skip", inCard(0, 220), {.tone = Tone::mist, .labelled = true}, close);
-  tutorial.ContinueBtn = &AddButton(rows, "continue", inCard(39, 146),
+  rows.Add<SkipTone>(tutorial);
+  tutorial.ContinueBtn = &AddButton(rows, "continue", inCard(42, 152),
                                     {.tone = Tone::action, .caption = "ContinueString"}, close);
   AddPulse(tutorial.ContinueBtn->Owner());
 
@@ -98,15 +117,14 @@ void BuildControls(TutorialGUI& tutorial, Object& card) {
 }  // namespace
 
 void BuildTutorial(Stage& stage) {
-  auto& screen = Overlay(stage.canvas, "tutorialGUI");
+  auto& screen = Screen(stage.canvas, "tutorialGUI");
   auto& tutorial = screen.Add<TutorialGUI>();
   stage.Get<GUIManager>().tutorialGUI = &tutorial;
 
-  // Darker than other overlays: the title and the paging controls stand straight on it.
-  Panel(screen, Fill(), kInk.WithAlpha(0.88f), 0);
-  auto& card = Card(screen, Around(Anchor::center, {0, 30}, {kCardWidth, 476}));
-  Caption(card, "TutorialTitleText", Around(Anchor::top, {0, 42}, {250, 48}), kSkyTitle);
-  AddButton(card, "home", Around(Anchor::topLeft, {26, 42}, {52, 52}), {.icon = "home"},
+  BuildGround(screen);
+  auto& card = Card(screen, Around(Anchor::center, {0, 14}, {kCardWidth, 476}));
+  Caption(card, "TutorialTitleText", Around(Anchor::top, {0, 48}, {250, 48}), kSkyTitle);
+  AddButton(card, "home", Around(Anchor::topLeft, {26, 46}, {52, 56}), {.icon = "home"},
             [&tutorial] { tutorial.onHomeButtonClick(); });
   BuildHeader(tutorial, card);
   BuildPicture(tutorial, card);

@@ -111,7 +111,7 @@ void BuildNoCoinsPopup(OneMoreChanceGUI& screen) {
   popup.title->text = LocalizationManager::Text("OMCNoCoinsPopupText1");
   popup.message->text = LocalizationManager::Text("OMCNoCoinsPopupText6");
   popup.close->label->text = LocalizationManager::Text("OMCNoCoinsPopupText4");
-  AddButton(*popup.buttons, "freeCoins", Sized(kButtonWidth, 58),
+  AddButton(*popup.buttons, "freeCoins", Sized(kPopupButtonWidth, 58),
             {.tone = Tone::coin, .icon = "video", .caption = "OMCNoCoinsPopupText7"},
             [&screen] { screen.OnFreeCoinsButtonClick(); });
   screen.noCoinsPopup = popup.overlay;

@@ -37,7 +37,7 @@ void BuildNotices(Object& card, UnlockNotices& notices) {
   constexpr float kLineWidth = kCardInnerWidth - 24;
   Object& well = Column(card, Sized(kCardInnerWidth, 0), 4, 10);
   notices.panel = &well;
-  notices.NewItemsUnlockedBG = &Panel(well, Fill(), kCoin.WithAlpha(0.25f)).Owner();
+  notices.NewItemsUnlockedBG = &Panel(well, Fill(), Color::Hex(0xfff2c4)).Owner();
   Caption(well, "GameOverNewItemsUnlockedTextString", Sized(kLineWidth, 26), kHeading.OfSize(19));
 
   Object& pictures = Row(well, Sized(kLineWidth, 68), 10);

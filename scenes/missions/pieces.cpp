@@ -23,17 +23,19 @@ ObjectiveList BuildObjectiveList(Object& card) {
 }
 
 ObjectiveIndicator BuildCardIndicator(Object& card) {
-  return BuildObjectiveIndicator(card, Sized(kCardInnerWidth, 12), Theme::kSlate.WithAlpha(0.3f), kMetColor);
+  return BuildObjectiveIndicator(card, Sized(kCardInnerWidth, 6), 44, Theme::kSlate.WithAlpha(0.25f),
+                                 kMetColor);
 }
 
-ObjectiveIndicator BuildObjectiveIndicator(Object& parent, const Place& place, Color pending, Color met) {
-  const float size = place.size.y;
+ObjectiveIndicator BuildObjectiveIndicator(Object& parent, const Place& place, float barWidth, Color pending,
+                                           Color met) {
+  const float height = place.size.y;
   ObjectiveIndicator indicator;
-  indicator.objIndicatorGo = &Theme::Row(parent, place, size / 2);
+  indicator.objIndicatorGo = &Theme::Row(parent, place, height - 1);
   indicator.objColor = {pending, met};
-  for (int dot = 0; dot < kObjectiveKinds; ++dot) {
+  for (int bar = 0; bar < kObjectiveKinds; ++bar) {
     indicator.objImages.push_back(
-        &Theme::Panel(*indicator.objIndicatorGo, Sized(size, size), pending, size / 2));
+        &Theme::Panel(*indicator.objIndicatorGo, Sized(barWidth, height), pending, height / 2));
   }
   return indicator;
 }

@@ -13,7 +13,9 @@ constexpr float kCardInnerWidth = 344;
 ObjectiveList BuildObjectiveList(Object& card);
 ObjectiveIndicator BuildCardIndicator(Object& card);
 
-ObjectiveIndicator BuildObjectiveIndicator(Object& parent, const Place& place, Color pending, Color met);
+// A short bar for each objective, as high as the place.
+ObjectiveIndicator BuildObjectiveIndicator(Object& parent, const Place& place, float barWidth, Color pending,
+                                           Color met);
 
 // The level and coin pills, which keep themselves up to date.
 void BuildCareerHeader(Object& screen, Color plateColor = Theme::kGlass);

@@ -18,7 +18,7 @@ PreGameGUI& BuildSharedPieces(Object& screen) {
   auto& preRun = screen.Add<PreGameGUI>();
   BuildCareerHeader(screen);
 
-  Object& tip = Panel(screen, At(Anchor::bottom, {0, 136}, {kCardWidth, 96}), kGlass, 20).Owner();
+  Object& tip = Panel(screen, At(Anchor::bottom, {0, 132}, {kCardWidth, 96}), kGlass, 20).Owner();
   Caption(tip, "PreGameTipHeadingTextString", At(Anchor::top, {0, -10}, {200, 22}),
           kHeading.OfSize(16).With(kCoin));
   preRun.tipText = &Text(tip, "", Inset(18, 34, 18, 10), kBody.With(kWhite));
@@ -46,6 +46,7 @@ PreGameGUI& BuildCareerScreen(Object& screen) {
   preRun.MissionTitle = &Text(card, "", Sized(kCardInnerWidth, 44), kTitle);
   preRun.indicator = BuildCardIndicator(card);
   preRun.list = BuildObjectiveList(card);
+  preRun.list.wrongTick = Picture::Load("ui/tick_open");  // nothing has been failed yet
   return preRun;
 }
 

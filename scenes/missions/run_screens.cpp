@@ -20,7 +20,7 @@ namespace {
 using namespace Theme;
 
 constexpr Color kMetOnGlass = Color::Hex(0x8cf7b8);
-constexpr float kSecondLine = -70;  // below the pills
+constexpr float kSecondLine = -72;  // below the pills
 
 // A short swell and return.
 void AddBounce(Object& object, std::string trigger, float growth) {
@@ -93,7 +93,8 @@ InGameGUI& BuildCareerScreen(Stage& stage) {
   run.scoreText = ClockPill(screen).label;
 
   stage.Get<Settings>().overlayObj = &BuildObjectiveRows(run);
-  run.indicator = BuildObjectiveIndicator(screen, At(Anchor::top, {0, -6}, {112, 10}), kGlass, kMetOnGlass);
+  run.indicator = BuildObjectiveIndicator(screen, Around(Anchor::top, {0, -64}, {112, 5}), 20,
+                                          kWhite.WithAlpha(0.6f), kMetOnGlass);
   AddBounce(*run.indicator.objIndicatorGo, "Scale", 0.5f);
   Text(screen, "", Around(Anchor::center, {0, 180}, {410, 40}), kSkyTitle.OfSize(24))
       .Owner()

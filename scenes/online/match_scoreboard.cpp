@@ -17,11 +17,13 @@ constexpr TextStyle kCell = kSkyText.OfSize(14).OneLine();
 
 // Just off the plate's right edge.
 PlusScoreText& AddScorePopup(Object& row) {
-  Object& box = AddBox(row, "scorePopup", Cell(kWidth + 6, 56, 28));
+  Object& box = AddBox(row, "scorePopup", Cell(kWidth + 6, 56, 30));
   auto& popup = box.Add<PlusScoreText>();
-  const TextStyle style = kHeading.With(Align::left);
-  popup.text = &Text(box, "", At(Anchor::top, {0, 0}, {56, 18}), style.OfSize(15));
-  popup.writtenScoretext = &Text(box, "", At(Anchor::bottom, {0, 0}, {56, 11}), style.OfSize(9));
+  const TextStyle style = kSkyTitle.With(Align::left);
+  popup.text = &Text(box, "", At(Anchor::top, {0, 0}, {56, 16}), style.OfSize(15));
+  popup.writtenScoretext = &Text(box, "", At(Anchor::bottom, {0, 1}, {56, 13}), style.OfSize(12));
+  popup.writtenScoretext->weight = Weight::medium;
+  popup.text->lineSpacing = popup.writtenScoretext->lineSpacing = 1;
   popup.plusColor = kCoin;
   popup.minusColor = kDanger;
   return popup;
@@ -30,7 +32,7 @@ PlusScoreText& AddScorePopup(Object& row) {
 void AddStrip(Object& plate, MultiGameManager& board) {
   Object& strip = AddBox(plate, "strip", At(Anchor::top, {0, -2}, {kWidth, 36}));
   board.playerWrittenScoreText =
-      &Text(strip, "", Cell(10, 110, 15, 8), kCell.OfSize(11).With(Align::left).With(kMist));
+      &Text(strip, "", Cell(10, 110, 15, 8), kCell.OfSize(12).With(Align::left).With(kMist));
   board.playerIdText = &Text(strip, "", Cell(10, 110, 17, -7), kCell.OfSize(13).With(Align::left));
   board.playerScoreText = &Text(strip, "", Cell(120, 54, 32), kHeading.With(kCoin).With(Align::right));
   board.playerPlusScoreText = &AddScorePopup(strip);
@@ -54,7 +56,7 @@ void AddRow(Object& plate, MultiGameManager& board, int index) {
 
 void BuildMatchScoreboard(Stage& stage) {
   InGameGUI& run = *stage.Get<GUIManager>().inGameGUI;
-  Object& plate = Panel(run.Owner(), At(Anchor::topLeft, {kMargin, -70}, {kWidth, 194}), kGlass).Owner();
+  Object& plate = Panel(run.Owner(), At(Anchor::topLeft, {kMargin, -72}, {kWidth, 194}), kGlass).Owner();
   plate.name = "scoreboard";
   plate.Hide();
 

@@ -17,8 +17,8 @@ constexpr float kRowHeight = 46;
 constexpr float kBelowTabs = 64;
 
 // The columns, which the headers share with the rows.
-Place RankCell(float height) { return Cell(4, 44, height); }
-Place NameCell(float height) { return Cell(86, 132, height); }
+Place RankCell(float height) { return Cell(3, 45, height); }
+Place NameCell(float height) { return Cell(88, 128, height); }
 Place ScoreCell(float height) { return Cell(220, 56, height); }
 Place CountryCell(float height) { return Cell(284, 76, height); }
 
@@ -26,8 +26,8 @@ PlayerData& FillRankingRow(Object& row) {
   const TextStyle style = TextStyle{}.OfSize(16).OneLine();
   auto& data = row.Add<PlayerData>();
   data.bgImg = &Panel(row, Fill(), kOwnRow, 12);
-  data.rankText = &Text(row, "", RankCell(26), kHeading.OfSize(17));
-  data.vehicleImg = AddPlanePicture(row, Cell(46, 36, 36)).image;
+  data.rankText = &Text(row, "", RankCell(26), kHeading.OfSize(16));
+  data.vehicleImg = AddPlanePicture(row, Cell(50, 32, 32)).image;
   data.idText = &Text(row, "", NameCell(24), style.With(Align::left));
   data.scoreText = &Text(row, "", ScoreCell(24), style.With(Align::right));
 
@@ -44,12 +44,13 @@ void BuildRankingRow(Object& row) {
   FillRankingRow(row);
 }
 
-Image& AddTab(Object& card, std::string name, Vec2 corner, Label*& caption, std::function<void()> onClick) {
-  Object& tab = AddBox(card, std::move(name), At(corner, {corner.x == 0 ? 12 : -12, -12}, {180, 44}));
-  tab.Add<Button>().onClick = std::move(onClick);
-  Image& face = Icon(tab, "ui/ranking_tab", Fill());
-  caption = &Text(tab, "", Inset(10, 2, 10, 6), kHeading.OfSize(17).With(kWhite));
-  return face;
+void AddTabs(Object& card, TournamentPregame& tournament) {
+  Object& bar = TabBar(card, Anchor::top, {0, -12}, kRowWidth);
+  const Button& global = AddTab(bar, "global", [&] { tournament.OnClickGlobal(); });
+  const Button& country = AddTab(bar, "country", [&] { tournament.OnClickCountry(); });
+  tournament.typeImgs = {global.face, country.face};
+  tournament.globalText = global.label;
+  tournament.countryText = country.label;
 }
 
 // All that belongs to one list but its rows. Gives the label of its reset time.
@@ -75,11 +76,6 @@ Label& AddListFrame(Object& card, TournamentPregame& tournament, int list) {
 }
 
 void AddRankings(Object& card, TournamentPregame& tournament) {
-  tournament.typeImgs = {
-      &AddTab(card, "global", Anchor::topLeft, tournament.globalText, [&] { tournament.OnClickGlobal(); }),
-      &AddTab(card, "country", Anchor::topRight, tournament.countryText,
-              [&] { tournament.OnClickCountry(); })};
-
   Object& view = AddBox(card, "rankings", Inset(12, kBelowTabs + 24, 12, 96));
   tournament.scrollRect = &view.Add<ScrollView>();
   tournament.globalContent = &Column(view, At(Anchor::top, {0, 0}, {kRowWidth, 0}), 4);
@@ -151,6 +147,7 @@ Object& BuildTournamentScreen(Stage& stage) {
 
   const float side = (Interface::kWidth - kCardWidth) / 2;
   Object& card = Card(screen, Inset(side, 132, side, 134));
+  AddTabs(card, tournament);
   AddRankings(card, tournament);
   AddInfoPanel(card, tournament);
   AddAwardPanel(card, tournament);

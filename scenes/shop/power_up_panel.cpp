@@ -59,17 +59,19 @@ BuyPowerUps::Row AddRow(Object& card, int place, const RowLook& look, std::funct
 
   BuyPowerUps::Row row;
   float x = kTextLeft;
-  for (int stage = 0; stage < look.stages; ++stage, x += 13.5f) {
-    row.dots.push_back(&Icon(line, "ui/dot_empty", At(Anchor::bottomLeft, {x, 9}, {12, 12})));
+  for (int stage = 0; stage < look.stages; ++stage, x += 12.5f) {
+    row.dots.push_back(&Icon(line, "ui/dot_empty", At(Anchor::bottomLeft, {x, 9}, {11, 11})));
   }
   row.valueText = &Text(line, "", At(Anchor::bottomLeft, {look.stages > 0 ? x + 3 : x, 5}, {52, 20}),
-                        kNote.OfSize(14).With(Align::left).OneLine());
+                        kNote.OfSize(13).With(Align::left).OneLine());
 
-  row.coinImage = &Icon(line, "ui/coin", At(Anchor::left, {176, -1}, {20, 20}));
-  row.priceText = &Text(line, "", At(Anchor::left, {178, -1}, {77, 36}), kNote.With(kInk).OfSize(14));
+  row.coinImage = &Icon(line, "ui/coin", At(Anchor::left, {180, -1}, {20, 20}));
+  row.priceText = &Text(line, "", At(Anchor::left, {181, -1}, {76, 36}), kNote.With(kInk).OfSize(14));
   // Without spaces to break at, a second line would split a word.
   row.priceText->wraps = !LocalizationManager::IsJapanese() && !LocalizationManager::IsChinese();
 
+  // It lies under the button, which goes with the last stage.
+  if (look.stages > 0) Icon(line, "ui/tick_right", Around(Anchor::right, {-50, -1}, {28, 28}));
   row.button = &AddButton(line, look.control, At(Anchor::right, {0, -1}, {100, 46}),
                           {.tone = Tone::ink, .labelled = true, .textSize = 17}, WithClick(std::move(buy)));
   row.button->label->wraps = false;
@@ -102,7 +104,7 @@ void BuildNotEnoughCoinsPopup(Stage& stage, Object& screen) {
   popup.title->text = LocalizationManager::Text("ShopPopupNotEnoughCoinsText");
   popup.message->text = LocalizationManager::Text("ShopWarningMsgText");
   popup.close->label->text = LocalizationManager::Text("ShopPopupOKButtonText");
-  AddButton(*popup.buttons, "video", Sized(200, 62),
+  AddButton(*popup.buttons, "video", Sized(kPopupButtonWidth, 62),
             {.tone = Tone::coin, .icon = "video", .caption = "ShopWatchVideoText", .textSize = 16},
             WatchForFreeCoins);
 

@@ -1,4 +1,5 @@
 #include "core/gui_manager.h"
+#include "core/localization_manager.h"
 #include "core/sounds_manager.h"
 #include "frontend/ads_manager.h"
 #include "frontend/catalogue_dots.h"
@@ -23,6 +24,8 @@ namespace {
 using namespace Theme;
 
 constexpr float kStatsHeight = 52;
+// As the pager on the other tab has them.
+constexpr float kArrowSize = 44, kArrowRise = 8;
 
 struct StatWidgets {
   Image* icon;
@@ -54,10 +57,10 @@ Label& AddPlaneName(Object& showcase) {
 }
 
 Image& AddArrow(Object& showcase, std::string name, std::string icon, int direction) {
-  const Place place = Around(Anchor::center, {direction * 168, kRowRise}, {54, 54});
+  const Place place =
+      Around(Anchor::center, {direction * (kCardWidth - kArrowSize) / 2, kArrowRise}, Vec2(kArrowSize));
   Object& arrow = Icon(showcase, "", place).Owner();
-  AddButton(arrow, std::move(name), Sized(54, 54),
-            {.tone = Tone::glass, .icon = std::move(icon), .round = true},
+  AddButton(arrow, std::move(name), Fill(), {.tone = Tone::glass, .icon = std::move(icon), .round = true},
             WithClick([direction] { ShopHandler::instance->Step(direction); }));
   return *arrow.Find<Image>();
 }
@@ -71,7 +74,7 @@ void AddDots(Object& showcase, std::size_t count) {
 }
 
 void AddSwipeHint(Object& showcase, const ShopHandler& handler) {
-  Object& hint = AddBox(showcase, "hint", Around(Anchor::center, {152, kRowRise - 52}, {126, 38}));
+  Object& hint = AddBox(showcase, "hint", Around(Anchor::center, {140, kArrowRise - 44}, {126, 38}));
   Label& text = Caption(hint, "planeSwipeHint", Fill(), kSkyText.OfSize(13));
   text.Owner().Add<TextFadeOutEffect>().text = &text;
   DismissWhen(hint, [&handler] { return handler.SelectedIndex() != 0; });
@@ -106,7 +109,7 @@ void BuildSpecialTab(PlanesSelectorMenu& menu, const PlaneTable& table) {
       &Text(showcase, "", At(Anchor::top, {0, -37}, {kCardWidth, 24}), kSkyTitle.OfSize(17).With(kCoin));
 
   const Pager pager = BuildPager(showcase, At(Anchor::bottom, {0, kStatsHeight + 4}, {kCardWidth, 168}),
-                                 table.special.size(), {"previousSpecial", "nextSpecial"});
+                                 table.special.size(), {"previousSpecial", "nextSpecial", true});
   pager.scroll.scrollContent = ScrollContent::specialPlanes;
   selector.shopItems = {nullptr};
   for (std::size_t page = 0; page < table.special.size(); ++page) {
@@ -123,33 +126,26 @@ void BuildSpecialTab(PlanesSelectorMenu& menu, const PlaneTable& table) {
   menu.snapScroll = &pager.scroll;
 }
 
-// A picture, so that the tint of the closed tab darkens all of it.
-Image* AddTab(Object& row, std::string name, std::string caption, std::function<void()> open) {
-  Object& tab = AddBox(row, std::move(name), Sized(190, 44));
-  auto& button = tab.Add<Button>();
-  button.onClick = WithClick(std::move(open));
-  button.cap = &AddBox(tab, "cap", Fill());
-  button.sinkDepth = 2;
-  button.face = &Icon(*button.cap, "ui/tab", Fill());
-  Caption(*button.cap, std::move(caption), Inset(14, 2, 14, 2), kSkyTitle.OfSize(19));
-  return button.face;
-}
-
 void AddTabs(PlanesSelectorMenu& menu) {
-  Object& row = Row(menu.Owner(), At(Anchor::top, {0, -68}, {kCardWidth, 44}), 10);
-  menu.buttonTabs = {
-      AddTab(row, "planesTab", "ShopPlanesHeader", [&] { menu.OnClickPlanes(); }),
-      AddTab(row, "specialTab", "ShopSpecialPlanesHeader", [&] { menu.OnClickPlanesSpecial(); })};
+  Object& bar = TabBar(menu.Owner(), Anchor::top, {0, -66}, kCardWidth);
+  const auto addTab = [&bar](const char* name, const char* caption, std::function<void()> open) {
+    const Button& tab = AddTab(bar, name, WithClick(std::move(open)));
+    tab.label->text = LocalizationManager::Text(caption);
+    return tab.face;
+  };
+  menu.buttonTabs = {addTab("planesTab", "ShopPlanesHeader", [&] { menu.OnClickPlanes(); }),
+                     addTab("specialTab", "ShopSpecialPlanesHeader", [&] { menu.OnClickPlanesSpecial(); })};
 }
 
 void AddButtons(ShopGUI& shop) {
   Object& row = ButtonRow(shop.Owner());
-  IconButton(row, "back", "home", [&shop] { shop.OnBackButtonClick(); });
+  AddButton(row, "back", Sized(72, 64), {.icon = "home"}, [&shop] { shop.OnBackButtonClick(); });
   shop.playButton = &MainButton(row, "play", "play", [&shop] { shop.onPlayButtonClick(); }).Owner();
 
-  Button& video = AddButton(row, "video", Sized(64, 64), {.tone = Tone::coin}, WatchForFreeCoins);
-  Icon(*video.cap, "video", At(Anchor::top, {0, -2}, {30, 30}), kInk);
-  Caption(*video.cap, "ShopGetFreeCoinsText", At(Anchor::bottom, {0, 2}, {58, 27}), {.size = 11});
+  Button& video = AddButton(row, "video", Sized(72, 64), {.tone = Tone::coin}, WatchForFreeCoins);
+  Icon(*video.cap, "video", At(Anchor::top, {0, -3}, {28, 28}), kInk);
+  Caption(*video.cap, "ShopGetFreeCoinsText", At(Anchor::bottom, {0, 3}, {66, 26}), {.size = 12})
+      .lineSpacing = 1;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "frontend/trial_plane.h"
 #include "scenes/builders.h"
 #include "scenes/menu/effects.h"
+#include "scenes/menu/menu_tile.h"
 #include "scenes/shop/plane_pictures.h"
 #include "scenes/shop/plane_table.h"
 #include "scenes/shop/shop_parts.h"
@@ -24,19 +25,18 @@ Image* AddPreview(TrialPlane& trial, Object& parent, const Place& place) {
 }
 
 void AddMenuButton(TrialPlane& trial) {
-  Button& button = AddButton(*trial.menuUI, "trial", At(Anchor::right, {-12, 20}, {96, 96}),
-                             {.tone = Tone::glass}, [&trial] { trial.OnClickTrialPlane(); });
+  Button& button = AddButton(*trial.menuUI, "trial", MenuTile(Anchor::right), {.tone = Tone::glass},
+                             [&trial] { trial.OnClickTrialPlane(); });
   Object& cap = *button.cap;
-  trial.freeTrialText =
-      &Text(cap, "", At(Anchor::top, {0, -5}, {84, 18}), kSkyText.OfSize(13).With(kCoin).OneLine());
-  trial.freeTrialText->smallestSize = 8;
-  trial.previewShopItemImg[0] = AddPreview(trial, cap, Around(Anchor::center, {0, 0}, {52, 52}));
-  trial.MenuTimerText = &Text(cap, "", At(Anchor::bottom, {0, 3}, {84, 18}), kSkyText.OfSize(14).OneLine());
+  trial.freeTrialText = &Text(cap, "", At(Anchor::top, {0, -62}, {106, 18}), kHeading.OfSize(13).With(kCoin));
+
+  trial.previewShopItemImg[0] = AddPreview(trial, cap, At(Anchor::top, {0, -8}, {52, 52}));
+  trial.MenuTimerText = &Text(cap, "", At(Anchor::bottom, {0, 10}, {100, 22}), kSkyText.OfSize(17).OneLine());
 }
 
 void AddPanel(TrialPlane& trial, Object& canvas) {
   trial.trialPanel = &Overlay(canvas, "trialPanel");
-  Object& card = ColumnCard(*trial.trialPanel, Sized(370, 0), 6);
+  Object& card = ColumnCard(*trial.trialPanel, Sized(370, 0), 8);
 
   Object& header = AddBox(card, "header", Sized(kLineWidth + 10, 48));
   trial.tryThisPlaneText = &Text(header, "", Inset(4, 0, 54, 4), kTitle.OfSize(26).With(Align::left));

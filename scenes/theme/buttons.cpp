@@ -5,6 +5,10 @@ namespace {
 
 constexpr float kEdge = 6;  // the darker side that shows below a raised button
 
+// Of the picture ui/tab.
+constexpr Color kTab = Color::Hex(0x3296fa);
+constexpr float kTabProportion = 183.f / 44;
+
 struct Paint {
   Color face, edge, content;
 };
@@ -51,12 +55,43 @@ Button& AddButton(Object& parent, std::string name, const Place& place, const Bu
   const float edge = look.tone == Tone::glass ? 0 : kEdge;
   const float height = Box::Of(object).Size().y - edge;
   const float radius = look.round ? height / 2 : std::min(18.f, height * 0.32f);
-  if (edge > 0) Panel(object, Inset(0, edge, 0, 0), paint.edge, radius);
+  if (edge > 0) button.edge = &Panel(object, Inset(0, edge, 0, 0), paint.edge, radius);
 
   button.cap = &AddBox(object, "cap", Inset(0, 0, 0, edge));
   button.sinkDepth = edge > 0 ? edge - 2 : 2;
   button.face = &Panel(*button.cap, Fill(), paint.face, radius);
   AddContent(button, look, paint.content, height);
+  if (edge > 0) {
+    // Made see-through instead, its edge would show through its face.
+    button.veil = &Panel(object, Fill(), kPaper.WithAlpha(0.5f), radius).Owner();
+    button.veil->Hide();
+  }
+  return button;
+}
+
+void Repaint(Button& raised, Tone tone) {
+  const Paint paint = PaintOf(tone);
+  raised.face->color = paint.face;
+  raised.edge->color = paint.edge;
+  if (raised.label) raised.label->color = paint.content;
+}
+
+Object& TabBar(Object& parent, Vec2 anchor, Vec2 offset, float width) {
+  const float height = width / 2 / kTabProportion;
+  Object& bar = Row(parent, At(anchor, offset, {width, height}), 0);
+  Panel(bar, Fill(), (kTab * 0.5f).WithAlpha(1), height / 2);
+  return bar;
+}
+
+Button& AddTab(Object& bar, std::string name, std::function<void()> onClick) {
+  const Vec2 size = Box::Of(bar).Size();
+  Object& tab = AddBox(bar, std::move(name), Sized(size.x / 2, size.y));
+  auto& button = tab.Add<Button>();
+  button.onClick = std::move(onClick);
+  button.face = &Icon(tab, "ui/tab", Fill());
+  button.cap = &AddBox(tab, "cap", Fill());
+  button.sinkDepth = 2;
+  button.label = &Text(*button.cap, "", Inset(16, 4, 16, 4), kHeading.OfSize(18).With(kWhite));
   return button;
 }
 

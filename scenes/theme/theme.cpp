@@ -37,7 +37,7 @@ Object& Screen(Object& parent, std::string name) {
 Object& Overlay(Object& parent, std::string name) {
   Object& overlay = Screen(parent, std::move(name));
   Box::Of(overlay).takesTouches = true;
-  Panel(overlay, Fill(), kInk.WithAlpha(0.55f), 0);
+  Panel(overlay, Fill(), kInk.WithAlpha(0.74f), 0);
   return overlay;
 }
 
@@ -138,8 +138,8 @@ Popup AddPopup(Object& parent, std::string name, std::function<void()> onClose) 
   Object& card = ColumnCard(overlay, Sized(360, 0), 10);
   return {&overlay, &Text(card, "", Sized(312, 40), kTitle.OfSize(28)),
           &Text(card, "", Sized(312, 92), kBody), &Column(card, Sized(312, 0), 10),
-          &AddButton(card, "close", Sized(200, 58), {.tone = Tone::action, .caption = "PopupOkString"},
-                     std::move(onClose))};
+          &AddButton(card, "close", Sized(kPopupButtonWidth, 58),
+                     {.tone = Tone::action, .caption = "PopupOkString"}, std::move(onClose))};
 }
 
 }  // namespace zephrane::Theme

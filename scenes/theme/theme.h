@@ -19,9 +19,9 @@ constexpr Color kCoin = Color::Hex(0xffcf3f);
 constexpr Color kDanger = Color::Hex(0xe5384f);
 constexpr Color kPowerUp = Color::Hex(0x2fb4f0);
 constexpr Color kGood = Color::Hex(0x12bf54);
-constexpr Color kMist = Color::Hex(0xe6edf7);   // a well on paper
-constexpr Color kSlate = Color::Hex(0x55658a);  // quiet text on paper
-constexpr Color kGlass = kInk.WithAlpha(0.5f);  // a plate on the sky
+constexpr Color kMist = Color::Hex(0xe6edf7);    // a well on paper
+constexpr Color kSlate = Color::Hex(0x55658a);   // quiet text on paper
+constexpr Color kGlass = kInk.WithAlpha(0.58f);  // a plate on the sky
 
 constexpr float kMargin = 20;      // from the edge of the screen
 constexpr float kCardWidth = 390;  // of a screen's main card
@@ -85,6 +85,12 @@ struct ButtonLook {
 Button& AddButton(Object& parent, std::string name, const Place& place, const ButtonLook& look,
                   std::function<void()> onClick);
 
+void Repaint(Button& raised, Tone tone);
+
+// Two tabs on one track. Their owner tints the closed tab's face by half, which is the colour of the track.
+Object& TabBar(Object& parent, Vec2 anchor, Vec2 offset, float width);
+Button& AddTab(Object& bar, std::string name, std::function<void()> onClick);
+
 // The row under the thumb at the foot of a screen, and the two kinds of button that stand in it.
 Object& ButtonRow(Object& screen);
 Button& IconButton(Object& row, std::string name, std::string icon, std::function<void()> onClick);
@@ -100,6 +106,8 @@ Pill AddPill(Object& parent, const Place& place, std::string_view icon = {});
 Pill LevelPill(Object& screen);  // top left
 Pill ClockPill(Object& screen);  // top middle
 Pill CoinPill(Object& screen);   // top right
+
+constexpr float kPopupButtonWidth = 260;
 
 // A hidden overlay with a card: title, message and a row of buttons that ends with the control "close".
 struct Popup {

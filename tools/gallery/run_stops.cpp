@@ -69,7 +69,7 @@ void Tour::VisitRuns() {
 
   Begin(Veteran(kFreePlay)).StartRun();
   game->Down(0, game->FindControl("fire").value().rect.Center());
-  FlyUnharmed(15);
+  FlyUnharmed(25);
   Stop("run-free-play-reloading", "inGameGUIC");
   game->Up(0);
   game->Tap("pause");
