@@ -1,14 +1,35 @@
 #include "app/assembly.h"
 
+#include "online/award_collector.h"
 #include "platform/base/failure.h"
+#include "platform/base/log.h"
 #include "platform/base/format.h"
 #include "platform/data/data_files.h"
 #include "platform/services/service_settings.h"
 #include "platform/web/web.h"
 #include "scenes/main_scene.h"
+#include "server/database.h"
 #include "server/game_server.h"
 
 namespace zephrane {
+namespace {
+
+// A database that cannot be opened, as on a full disk, must not keep the player from the game.
+std::unique_ptr<GameServer> StartServer(GameServer::Options options) {
+  try {
+    try {
+      return std::make_unique<GameServer>(options);
+    } catch (const server::DatabaseError& error) {
+      Log::Warning(Format("Matches and rankings last only until the game closes: {}", error.what()));
+      options.database.clear();
+      return std::make_unique<GameServer>(options);
+    }
+  } catch (const std::runtime_error& error) {
+    throw Failure(error.what());
+  }
+}
+
+}  // namespace
 
 Assembly::Assembly(const Options& options)
     : runtime(options.runtime), phoneServices(runtime, {options.videos}) {
@@ -16,7 +37,9 @@ Assembly::Assembly(const Options& options)
   OpenScenes();
 }
 
-Assembly::~Assembly() = default;
+Assembly::~Assembly() {
+  if (AwardCollector::instance) AwardCollector::instance->Finish();
+}
 
 void Assembly::ChooseServer(const Options& options) {
   ServiceSettings& settings = ServiceSettings::Current();
@@ -44,11 +67,7 @@ void Assembly::StartStandInServer(const Options& options) {
   if (const auto clock = options.runtime.unixSeconds) {
     server.now = [clock] { return static_cast<std::int64_t>(clock()); };
   }
-  try {
-    standInServer = std::make_unique<GameServer>(server);
-  } catch (const std::runtime_error& error) {
-    throw Failure(error.what());
-  }
+  standInServer = StartServer(server);
 
   ServiceSettings& settings = ServiceSettings::Current();
   settings.serverHost = Format("https://127.0.0.1:{}", standInServer->Port());

@@ -75,6 +75,7 @@ class InGameGUI : public Component {
   void OnClickContinue();
   void OnClickLevelUp();
   void OnClickExitButton();
+  void LeaveMatch();  // for the lobby, with the stake lost
   void OnPauseButtonClick();
   void OnTutorialButtonClick(int num);
   void EnablePlaneFlaresScript();
@@ -100,7 +101,6 @@ class InGameGUI : public Component {
   void AdvanceMatchClock();
   void ShowMatchClock();
   Routine WarnOfExit();
-  void LeaveMatch();
 
   std::array<bool, kObjectiveKinds> objCompleted{};
 };

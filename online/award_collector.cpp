@@ -1,17 +1,35 @@
 #include "online/award_collector.h"
 
+#include "core/saturate.h"
 #include "core/save_manager.h"
 #include "core/score_handler.h"
 #include "online/game_server_client.h"
+#include "platform/web/web.h"
 
 namespace zephrane {
+namespace {
 
-Routine AwardCollector::Credit(WebRequest claim, int winnings) {
-  co_await claim;
-  if (!GameServerClient::WasAccepted(claim)) co_return;
+constexpr std::chrono::seconds kClosingPatience{5};
+
+void Credit(int winnings) {
   ScoreHandler::instance->increaseSpecialPoints(winnings);
-  ++SaveManager::Instance->state.tournamentEntries;
+  int& awardsClaimed = SaveManager::Instance->state.tournamentEntries;
+  awardsClaimed = SaturatedSum(awardsClaimed, 1);
   SaveManager::Instance->UpdateState();
+}
+
+}  // namespace
+
+void AwardCollector::Finish() {
+  for (const Claim& claim : claims) Web::WaitFor(claim.request, kClosingPatience);
+  CreditAnsweredClaims();
+}
+
+void AwardCollector::CreditAnsweredClaims() {
+  for (const Claim& claim : claims) {
+    if (GameServerClient::WasAccepted(claim.request)) Credit(claim.winnings);
+  }
+  std::erase_if(claims, [](const Claim& claim) { return claim.request.IsDone(); });
 }
 
 }  // namespace zephrane

@@ -1,19 +1,34 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/component.h"
 #include "platform/web/web_request.h"
 
 namespace zephrane {
 
-// Credits a claimed tournament award. The server pays an award only once, so the wait for its answer lives
+// Credits claimed tournament awards. The server pays an award only once, so the wait for its answer lives
 // here, on an object that is never hidden, and not on the screen, which the player may leave.
 class AwardCollector : public Component {
  public:
-  // The task ends once the claim is answered and, if it was paid, credited.
-  Task Await(const WebRequest& claim, int winnings) { return Run(Credit(claim, winnings)); }
+  static inline Handle<AwardCollector> instance;
+
+  void OnCreate() override { instance = this; }
+  void OnFrame() override { CreditAnsweredClaims(); }
+
+  void Expect(const WebRequest& claim, int winnings) { claims.push_back({claim, winnings}); }
+  // For when the game closes: blocks a few seconds for each answer that is still on its way.
+  void Finish();
 
  private:
-  static Routine Credit(WebRequest claim, int winnings);
+  struct Claim {
+    WebRequest request;
+    int winnings;
+  };
+
+  void CreditAnsweredClaims();
+
+  std::vector<Claim> claims;
 };
 
 }  // namespace zephrane

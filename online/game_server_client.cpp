@@ -51,7 +51,7 @@ WebRequest SaveMatch(const MatchReport& match) {
             {"planeid", PlaneId()},
             {"finalscore", to_string(match.finalScore)},
             {"gameid", match.gameIds},
-            {"result", match.result},
+            {"result", match.playerResult},
             {"betamount", to_string(match.bet)},
             {"missileshit", to_string(match.enemiesHit)},
             {"totaldeaths", to_string(match.deaths)},

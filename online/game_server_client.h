@@ -12,7 +12,7 @@ namespace zephrane::GameServerClient {
 struct MatchReport {
   std::string opponentName;
   std::string gameIds;  // the opponents', joined by commas
-  std::string result;   // "won" or "lost" against each of them, likewise
+  std::string playerResult;  // "won" or "lost" against each of them, likewise
   int finalScore = 0;
   int bet = 0;
   int enemiesHit = 0;

@@ -57,7 +57,8 @@ template <class T>
 bool ReadRecord(const Json& item, T& record) {
   bool sound = item.IsObject();
   ForEachField(record, [&](std::string_view key, auto& field, Need need) {
-    sound = sound && (item.Has(key) ? ReadValue(item[key], field) : need == Need::optional);
+    const bool given = item.Has(key) && !item[key].IsNull();
+    sound = sound && (given ? ReadValue(item[key], field) : need == Need::optional);
   });
   return sound;
 }

@@ -17,7 +17,7 @@ struct Wrapper {
 std::string Wrap(std::string_view array);
 
 // Empty unless the text is a Wrapper of sound records: each key of the right type, and none missing that a
-// record is useless without. Unknown keys are ignored.
+// record is useless without. A null counts as missing, and unknown keys are ignored.
 template <class T>
 std::optional<std::vector<T>> FromJson(std::string_view json);
 

@@ -8,12 +8,9 @@
 #include "core/localization_manager.h"
 #include "core/save_manager.h"
 #include "flight/item_destroyer.h"
-#include "flight/plane.h"
 #include "missions/in_game_gui.h"
 #include "online/check_net_conn.h"
 #include "online/foreign_text.h"
-#include "online/multi_pregame.h"
-#include "online/multi_profile.h"
 #include "online/plus_score_text.h"
 #include "platform/base/log.h"
 #include "platform/scene/clock.h"
@@ -57,7 +54,7 @@ void MultiGameManager::OnEnable() {
 void MultiGameManager::OnFrame() {
   if (!CheckNetConn::instance->isConnected &&
       GameManager::instance->gameState == GameManager::GameState::game) {
-    AbandonMatch();
+    GUIManager::instance->inGameGUI->LeaveMatch();
   }
   CheckPosition();
 }
@@ -73,8 +70,9 @@ void MultiGameManager::AddPlayerScore(int value) {
   playerScore = std::max(playerScore + value, 0);
   SetRowScore(0, playerScore);
   playerScoreText->text = std::to_string(playerScore);
-  // Should the match end now, the seconds not flown repeat this score.
-  std::fill(playerSecsScore.begin() + playerScoreIndex, playerSecsScore.end(), playerScore);
+  // Should the match end now, the seconds not flown repeat this score. The last one is always the final score.
+  const int second = std::min(playerScoreIndex, kMatchSeconds - 1);
+  std::fill(playerSecsScore.begin() + second, playerSecsScore.end(), playerScore);
 }
 
 void MultiGameManager::CheckPosition() {
@@ -118,13 +116,6 @@ Seconds MultiGameManager::UntilEndOfSecond(int index) const {
 void MultiGameManager::SetRowScore(int row, int score) {
   playerScores[row] = score;
   playerScoreTexts[row]->text = std::to_string(score);
-}
-
-void MultiGameManager::AbandonMatch() {
-  MultiProfile::instance->OnLostConnection();
-  if (Plane::instance) Plane::instance->Owner().Destroy();
-  GUIManager::instance->inGameGUI->Owner().Hide();
-  GUIManager::instance->multiPregame->Owner().Show();
 }
 
 }  // namespace zephrane

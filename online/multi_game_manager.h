@@ -50,7 +50,6 @@ class MultiGameManager : public Component {
   Routine PlayerScoring();
   Seconds UntilEndOfSecond(int index) const;
   void SetRowScore(int row, int score);
-  void AbandonMatch();
 
   double startedAt = 0;
   int oppScoreIndex = 0;

@@ -1,6 +1,7 @@
 #include "online/multi_game_over.h"
 
 #include "core/localization_manager.h"
+#include "core/saturate.h"
 #include "core/save_manager.h"
 #include "core/score_handler.h"
 #include "frontend/leaderboard.h"
@@ -76,7 +77,8 @@ void MultiGameOver::Pay(int place, int stake) {
   const int beaten = kMatchPlayers - place;
   const int payout = stake + stake * beaten / kOpponents;
   ScoreHandler::instance->increaseSpecialPoints(payout);
-  SaveManager::Instance->state.multiWins += beaten;
+  int& winPoints = SaveManager::Instance->state.multiWins;
+  winPoints = SaturatedSum(winPoints, beaten);
   SaveManager::Instance->UpdateState();
   Leaderboard::instance->reportScore(SaveManager::Instance->state.multiWins);
   ShowVerdict(true, payout, PayoutExplanation(place));
@@ -152,7 +154,7 @@ Routine MultiGameOver::MatchSave(int stake) {
   for (int row = 1; row < kMatchPlayers; ++row) {
     const std::string comma = row > 1 ? "," : "";
     report.gameIds += comma + multiPregame->matchRequestDetailsArray[row - 1].gameid;
-    report.result += comma + (match.playerPositions[0] < match.playerPositions[row] ? "won" : "lost");
+    report.playerResult += comma + (match.playerPositions[0] < match.playerPositions[row] ? "won" : "lost");
   }
 
   const WebRequest request = GameServerClient::SaveMatch(report);

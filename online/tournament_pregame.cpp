@@ -157,8 +157,8 @@ void TournamentPregame::ShowAward(const TMatchRequestDetails& award) {
 Routine TournamentPregame::ClaimRewardCo() {
   const int winnings = matchRequestDetailsArray[0].winnings;
   const WebRequest claim = GameServerClient::CollectAward(matchRequestDetailsArray[0].tournamentid);
-  const Task credit = awardCollector->Await(claim, winnings);
-  co_await credit;
+  AwardCollector::instance->Expect(claim, winnings);
+  co_await claim;
 
   if (GameServerClient::WasAccepted(claim)) {
     rewardText->text = CoinsRewarded(winnings);

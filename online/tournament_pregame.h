@@ -14,7 +14,6 @@
 
 namespace zephrane {
 
-class AwardCollector;
 class Image;
 class Label;
 class PlayerData;
@@ -61,7 +60,6 @@ class TournamentPregame : public Component {
   Object* infoPopup = nullptr;
   Label* infoTitleText = nullptr;
   Label* infoInfoText = nullptr;
-  AwardCollector* awardCollector = nullptr;
 
   void OnCreate() override { instance = this; }
   void OnEnable() override;

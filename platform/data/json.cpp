@@ -90,6 +90,7 @@ Json::Json(const char* value) : Json(Node::Root(value)) {}
 Json::Json(const std::string& value) : Json(Node::Root(value)) {}
 Json::Json(Node node) : node(std::make_shared<Node>(std::move(node))) {}
 
+bool Json::IsNull() const { return node->tree->is_null(); }
 bool Json::IsObject() const { return node->tree->is_object(); }
 bool Json::IsArray() const { return node->tree->is_array(); }
 bool Json::IsString() const { return node->tree->is_string(); }

@@ -26,6 +26,7 @@ class Json {
   Json(const char* value);
   Json(const std::string& value);
 
+  bool IsNull() const;
   bool IsObject() const;
   bool IsArray() const;
   bool IsString() const;

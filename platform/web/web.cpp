@@ -31,6 +31,15 @@ WebRequest Web::GetNow(std::string_view url) {
   return request;
 }
 
+void Web::WaitFor(const WebRequest& request, std::chrono::milliseconds limit) {
+  using namespace std::chrono;
+  const auto deadline = steady_clock::now() + limit;
+  while (!request.IsDone() && steady_clock::now() < deadline) {
+    Current().WaitForActivity(ceil<milliseconds>(deadline - steady_clock::now()));
+    Current().Poll();
+  }
+}
+
 void Web::Trust(std::string_view origin, std::string certificatePem) {
   certificates[std::string(origin)] = std::move(certificatePem);
 }

@@ -44,6 +44,9 @@ class Web : public Single<Web> {
   // Blocks until the request is done.
   static WebRequest GetNow(std::string_view url);
 
+  // Blocks until the request is done or the time is up. It polls meanwhile, so others may finish too.
+  static void WaitFor(const WebRequest& request, std::chrono::milliseconds limit);
+
   // Trusts the certificate for this origin ("https://127.0.0.1:8443") and for no other.
   void Trust(std::string_view origin, std::string certificatePem);
 

@@ -137,7 +137,7 @@ void AddPopups(Object& screen, TournamentPregame& tournament) {
 Object& BuildTournamentScreen(Stage& stage) {
   Object& screen = Screen(stage.canvas, "tournamentPregame");
   auto& tournament = screen.Add<TournamentPregame>();
-  tournament.awardCollector = &stage.managers.AddChild("AwardCollector").Add<AwardCollector>();
+  stage.managers.AddChild("AwardCollector").Add<AwardCollector>();
 
   Caption(screen, "tournamentString", At(Anchor::topLeft, {30, -kMargin}, {250, 40}),
           kSkyTitle.OfSize(28).With(Align::left));

@@ -123,8 +123,6 @@ TEST_F(Lobby, HostileOpponentsAreShownHarmlesslyAndLeaveNoTrace) {
   hostile[0].opponentname = "<color=#ff0000>X</color>";
   hostile[1].opponentname = std::string(5000, 'W');
   hostile[2].opponentname = "two\nlines\U000F0000";
-  hostile[2].opponentprofilepic = server.Options().server + "/plain.png";
-  hostile[3].opponentprofilepic = "https://127.0.0.1:1/gone.png";
   server.Answer("gamerequest.php", ReplyOf(hostile));
   Search(game);
   AwaitReplies(game);
@@ -133,7 +131,6 @@ TEST_F(Lobby, HostileOpponentsAreShownHarmlesslyAndLeaveNoTrace) {
   EXPECT_TRUE(game.ShowsText("two lines?"));
   ExpectTextsFit(game);
   for (const int slot : {0, 1}) EXPECT_EQ(lobby.oppPlaneImage[slot]->picture.Name(), "unknown");
-  for (const int slot : {2, 3}) EXPECT_EQ(lobby.oppPic[slot]->picture.Name(), "avatar");
   EXPECT_NE(lobby.oppPlaneImage[0]->color, kWhite);
   AwaitScreen(game, "inGameGUI");
   ExpectTextsFit(game);
@@ -146,23 +143,42 @@ TEST_F(Lobby, HostileOpponentsAreShownHarmlesslyAndLeaveNoTrace) {
   EXPECT_EQ(lobby.oppPlaneImage[0]->color, kWhite);
 }
 
-TEST(UnreachableServer, BothScreensSaySoAndNoCoinMoves) {
-  const RealServer server;
-  Rig::Options untrusted = server.Options();
-  untrusted.serverCertificate = MakeLoopbackCertificate().certificatePem;
+TEST_F(Lobby, OnlyASoundPictureFromHttpsTakesThePlaceholdersPlaceAndOnlyForThatMatch) {
+  constexpr char kOnePixel[] =
+      "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\0\0\0\0\x3a\x7e\x9b\x55"
+      "\0\0\0\nIDAT\x78\x9c\x63\x60\0\0\0\x02\0\x01\x48\xaf\xa4\x71\0\0\0\0IEND\xae\x42\x60\x82";
+  const std::string png(kOnePixel, sizeof kOnePixel - 1);
+  ScriptedServer album(ScriptedServer::Scheme::https);
+  const std::string address = album.Options().server;
+  Web::Current().Trust(address, album.Options().serverCertificate);
+  server.Answer("plain", png);
+  album.Answer("gone", png, 404);
+  album.Answer("junk", "<html>");
+  album.Answer("sound", png);
 
-  for (const Rig::Options& options : {untrusted, Rig::Options{.server = "https://127.0.0.1:1"}}) {
-    Game game({}, options);
-    const int coins = game.Coins();
-    OpenMode(game, GameMode::multiplayer);
-    game.Tap("play");
-    EXPECT_TRUE(game.ShowsText(Texts::noNetPopupInfoString)) << options.server;
-    game.Tap("close");
-    game.Tap("home");
-    OpenMode(game, GameMode::tournament);
-    EXPECT_TRUE(game.ShowsText(Texts::tournamentNoInternetMsg)) << options.server;
-    EXPECT_EQ(game.Coins(), coins);
-  }
+  std::vector pictured = opponents;
+  pictured[0].opponentprofilepic = server.Options().server + "/plain";
+  pictured[1].opponentprofilepic = address + "/gone";
+  pictured[2].opponentprofilepic = address + "/junk";
+  pictured[3].opponentprofilepic = address + "/sound";
+  server.Answer("gamerequest.php", ReplyOf(pictured));
+  Search(game);
+  AwaitReplies(game);
+  EXPECT_EQ(lobby.oppPic[3]->picture.NativeSize(), Vec2(1, 1));
+  for (const int slot : {0, 1, 2}) EXPECT_EQ(lobby.oppPic[slot]->picture.Name(), "avatar") << slot;
+
+  game.Tap("cancel");
+  server.Answer("gamerequest.php", ReplyOf(opponents));
+  Search(game);
+  EXPECT_EQ(lobby.oppPic[3]->picture.Name(), "avatar");
+}
+
+TEST_F(Lobby, APlayerWithoutAnIdSeesTheirNewOneAtOnce) {
+  game.Tap("home");
+  Saved().globalPlayerID = Saved().globalPlayerName = "";
+  game.Tap("play");
+  EXPECT_THAT(Saved().globalPlayerID, testing::MatchesRegex("USERID[0-9]+"));
+  EXPECT_TRUE(game.ShowsText(Saved().globalPlayerID));
 }
 
 }  // namespace

@@ -13,8 +13,7 @@ class MatchExit : public testing::Test {
     game.Tap("exit");
   }
 
-  RealServer server;
-  Game game{{}, server.Options()};
+  Game game;
 };
 
 TEST_F(MatchExit, NeedsASecondPressWhileItsWarningShowsAndLeavesNothingBehind) {
@@ -43,5 +42,4 @@ TEST_F(MatchExit, DoesNothingOnceTheClockHasRunOut) {
 }
 
 }  // namespace
-
 }  // namespace zephrane

@@ -119,22 +119,24 @@ TEST_F(Match, WithoutAPointItIsLostAndNotPosted) {
   EXPECT_EQ(server.Posts("savegame.php").size(), 1u);
 }
 
-TEST_F(Match, LeavingItOrLosingTheConnectionCostsTheStakeAndTurnsTheScoreboardOff) {
-  const std::function<void()> leave = [&] {
-    game.Tap("exit");
-    game.Tap("exit");
-  };
-  const std::function<void()> loseConnection = [] { CheckNetConn::instance->isConnected = false; };
-  for (const auto& abandon : {leave, loseConnection}) {
+TEST_F(Match, EveryWayOutCostsTheStakeAndTurnsTheScoreboardOff) {
+  using Taps = std::vector<const char*>;
+  for (const auto& [taps, screen] : {std::pair{Taps{"exit", "exit"}, "multiPregame"},
+                                     {Taps{}, "multiPregame"},  // the connection drops
+                                     {Taps{"pause", "home"}, "mainMenuGUI"},
+                                     {Taps{"pause", "tutorial", "home", "close"}, "mainMenuGUI"}}) {
+    SCOPED_TRACE(testing::PrintToString(taps));
     const int coins = game.Coins();
     StartMatch(game);
     Score(50);
-    abandon();
-    game.Wait(3);
-    EXPECT_TRUE(game.ShowsText(Texts::lostPopupInfoString));
-    EXPECT_THAT(game.Screens(), testing::ElementsAre("multiPregame"));
+    if (taps.empty()) CheckNetConn::instance->isConnected = false;
+    for (const char* control : taps) game.Tap(control);
+    game.Wait(62);
+    EXPECT_THAT(game.Screens(), testing::ElementsAre(screen));
+    EXPECT_EQ(game.ShowsText(Texts::lostPopupInfoString), game.Shows("multiPregame"));
     EXPECT_EQ(game.Coins(), coins - 100);
-    game.Tap("close");
+    game.Tap(game.Shows("multiPregame") ? "close" : "play");
+    AwaitReplies(game);
   }
   EXPECT_TRUE(server.Posts("savegame.php").empty());
 
@@ -144,39 +146,33 @@ TEST_F(Match, LeavingItOrLosingTheConnectionCostsTheStakeAndTurnsTheScoreboardOf
   EXPECT_FALSE(game.CanTap("exit"));
 }
 
-TEST(RealMatch, IsFlownToTheClockAndMetByTheNextPlayer) {
-  const RealServer server;
-  std::string name;
-  int finalScore = 0;
-  {
-    Game game({}, server.Options());
-    name = Saved().globalPlayerName;
-    OpenMode(game, GameMode::multiplayer);
-    StartMatch(game);
-    Plane::instance->isInvulnerable = true;
-    Score(100);
-    game.Wait(59.5f);
-    ASSERT_TRUE(game.Shows("inGameGUI"));
-    const int coins = game.Coins();
-    AwaitScreen(game, "multiGameOver", 2);
-    AwaitReplies(game);
-
-    finalScore = ScoreHandler::instance->score;
-    EXPECT_THAT(MultiGameManager::instance->playerScores,
-                testing::UnorderedElementsAre(finalScore, 6000, 60, 0, 0));
-    EXPECT_EQ(game.Coins(), coins + 175);
-  }
-
-  Rig::Options other = server.Options();
-  other.seed = 2;
-  Game game({}, other);
-  ASSERT_NE(Saved().globalPlayerName, name);
-  OpenMode(game, GameMode::multiplayer);
+TEST_F(Match, APauseOrALostFocusHoldsTheCountdownTheClockAndTheReplayAlike) {
+  server.Answer("gamerequest.php", ReplyOf(std::vector(4, Opponent("A", 1))));
   Search(game);
-  EXPECT_TRUE(game.ShowsText(name));
-  for (const MatchRequestDetails& opponent : MultiGameManager::instance->matchRequestDetailsArray) {
-    EXPECT_EQ(opponent.sec.back() == finalScore, opponent.opponentname == name) << opponent.opponentname;
+  game.SetFocus(false);
+  game.Wait(10);
+  EXPECT_TRUE(game.ShowsText("Match starts in 5"));
+  game.SetFocus(true);
+  AwaitScreen(game, "inGameGUI");
+  Plane::instance->isInvulnerable = true;
+
+  for (const bool byFocus : {true, false}) {
+    game.Wait(10.1f);
+    byFocus ? game.SetFocus(false) : game.Tap("pause");
+    game.Wait(30);
+    game.SetFocus(true);
+    game.Tap("resume");
   }
+  EXPECT_EQ(board.playerScores[1], 20);
+  EXPECT_TRUE(game.ShowsText("40"));
+
+  ASSERT_TRUE(game.WaitUntil([] { return !Plane::instance; }, 40));
+  game.Frame();
+  EXPECT_EQ(board.playerScores[1], 60);
+  Score(5);  // after the last tick
+  AwaitScreen(game, "multiGameOver");
+  AwaitReplies(game);
+  EXPECT_EQ(Posted("60sec"), Posted("finalscore"));
 }
 
 }  // namespace

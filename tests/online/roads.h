@@ -9,7 +9,9 @@
 #include "core/score_handler.h"
 #include "flight/kill_points.h"
 #include "flight/plane.h"
-#include "tests/online/servers.h"
+#include "platform/scene/object.h"
+#include "tests/support/game.h"
+#include "tests/support/scripted_server.h"
 
 // The steps that the online tests share.
 namespace zephrane {

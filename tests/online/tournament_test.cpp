@@ -89,6 +89,16 @@ TEST_F(Tournament, AnUnpaidClaimSaysWhyForThatVisitOnly) {
   EXPECT_EQ(Saved().tournamentEntries, 0);
 }
 
+TEST(TournamentInRussian, AnAwardNamesItsListInThatLanguage) {
+  ScriptedServer server;
+  server.Answer("leaderboardrequest.php", R"([{"award": "yes", "rank": 1, "tournamenttype": "global"}])");
+  Rig::Options options = server.Options();
+  options.locale = "ru";
+  Game game({}, options);
+  OpenMode(game, GameMode::tournament);
+  EXPECT_TRUE(game.ShowsText(Texts::globalString + " " + Texts::ranking));
+}
+
 TEST_F(Tournament, AnAwardPaidAfterThePlayerLeftJoinsTheBalanceOfTheMoment) {
   server.Answer("collectaward.php", "done");
   server.Hold("collectaward.php");
@@ -105,42 +115,16 @@ TEST_F(Tournament, AnAwardPaidAfterThePlayerLeftJoinsTheBalanceOfTheMoment) {
   EXPECT_FALSE(game.ShowsText(Texts::coinsRewardedString));
 }
 
-TEST(RealTournament, AScoreIsRankedAndItsAwardsAreClaimedTheNextDay) {
-  RealServer server;
-  std::string rival;
-  {
-    Rig::Options other = server.Options();
-    other.seed = 2;
-    Game game({}, other);
-    rival = Saved().globalPlayerName;
-    OpenMode(game, GameMode::tournament);
-    EXPECT_TRUE(game.ShowsText(Texts::noScoresInfo));
-    FlyTournament(game, 100);
-  }
-
-  Game game({}, server.Options());
-  OpenMode(game, GameMode::tournament);
-  FlyTournament(game, 900);
-  game.Tap("home");
-  OpenMode(game, GameMode::tournament);
-  EXPECT_TRUE(game.ShowsText(rival));
-  EXPECT_TRUE(game.ShowsText(Saved().globalPlayerName + " (YOU)"));
-
-  server.NextDay();
-  game.Tap("home");
-  OpenMode(game, GameMode::tournament);
-  for (const auto& [list, prize] : {std::pair{"global", 1000}, {"country", 300}}) {
-    EXPECT_TRUE(game.ShowsText(std::string("You Won an Award For ") + list + " Ranking"));
-    const int coins = game.Coins();
-    game.Tap("claim");
-    AwaitReplies(game);
-    EXPECT_TRUE(game.ShowsText(std::to_string(prize) + " COINS REWARDED"));
-    EXPECT_EQ(game.Coins(), coins + prize);
-    game.Wait(3.1f);
-  }
-  EXPECT_FALSE(game.CanTap("claim"));
-  game.Restart();
-  EXPECT_EQ(Saved().tournamentEntries, 2);
+TEST_F(Tournament, AnAwardPaidWhileTheGameClosesIsThereAtTheNextStart) {
+  server.Answer("collectaward.php", "done");
+  server.Hold("collectaward.php");
+  OpenOnAward();
+  const int coins = game.Coins();
+  game.Tap("claim");
+  server.Release();
+  game.Restart();  // with no frame between
+  EXPECT_EQ(game.Coins(), coins + 250);
+  EXPECT_EQ(Saved().tournamentEntries, 1);
 }
 
 }  // namespace

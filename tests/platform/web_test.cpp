@@ -67,7 +67,7 @@ class Site {
 };
 
 WebRequest Finished(WebRequest request) {
-  for (; !request.IsDone(); Web::Current().Poll()) Web::Current().WaitForActivity(1s);
+  Web::WaitFor(request, 1min);
   return request;
 }
 

@@ -8,6 +8,8 @@
 #include "online/json_helper.h"
 #include "platform/base/format.h"
 #include "platform/data/json.h"
+#include "server/certificate.h"
+#include "server/tls.h"
 
 namespace zephrane {
 namespace {
@@ -33,8 +35,9 @@ struct ScriptedServer::State {
     if (answers.contains(page)) std::tie(response.body, response.status) = answers[page];
   }
 
-  httplib::Server http;
-  int port = 0;
+  Certificate certificate;
+  std::unique_ptr<httplib::Server> http = std::make_unique<httplib::Server>();
+  std::string address;
   std::thread thread;
   std::mutex mutex;
   std::condition_variable released;
@@ -43,22 +46,27 @@ struct ScriptedServer::State {
   std::map<std::string, std::vector<Form>> posts;
 };
 
-ScriptedServer::ScriptedServer() : state(std::make_unique<State>()) {
+ScriptedServer::ScriptedServer(Scheme scheme) : state(std::make_unique<State>()) {
+  if (scheme == Scheme::https) {
+    state->certificate = MakeLoopbackCertificate();
+    state->http = std::make_unique<httplib::SSLServer>(
+        [&](SSL_CTX& context) { return server::UseCertificate(context, state->certificate); });
+  }
   const auto serve = [this](const httplib::Request& in, httplib::Response& out) { state->Serve(in, out); };
-  state->http.Get(".*", serve).Post("/zephrane/zeph_combat/.*", serve).set_tcp_nodelay(true);
-  state->port = state->http.bind_to_any_port("127.0.0.1");
-  state->thread = std::thread([this] { state->http.listen_after_bind(); });
-  while (!state->http.is_running()) std::this_thread::yield();
+  state->http->Get(".*", serve).Post("/zephrane/zeph_combat/.*", serve).set_tcp_nodelay(true);
+  state->address = Format("{}://127.0.0.1:{}", scheme == Scheme::https ? "https" : "http", state->http->bind_to_any_port("127.0.0.1"));
+  state->thread = std::thread([this] { state->http->listen_after_bind(); });
+  while (!state->http->is_running()) std::this_thread::yield();
 }
 
 ScriptedServer::~ScriptedServer() {
   Release();
-  state->http.stop();
+  state->http->stop();
   state->thread.join();
 }
 
 Rig::Options ScriptedServer::Options() const {
-  Rig::Options options{.server = Format("http://127.0.0.1:{}", state->port)};
+  Rig::Options options{.server = state->address, .serverCertificate = state->certificate.certificatePem};
   options.webPatience = 0.2f;  // an answer that is held back must not hold up the game
   return options;
 }

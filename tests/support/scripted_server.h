@@ -14,7 +14,9 @@ namespace zephrane {
 // A server that says what it is told to. Pages go by the last piece of their path; the probe page is "".
 class ScriptedServer {
  public:
-  ScriptedServer();
+  enum class Scheme { http, https };
+
+  explicit ScriptedServer(Scheme scheme = Scheme::http);
   ~ScriptedServer();
 
   Rig::Options Options() const;
