@@ -10,23 +10,23 @@ namespace {
 
 constexpr double kDay = 24 * 60 * 60;
 
-// Steers for the nearest coin with the two buttons until the run is over.
+// Keeps the joystick pushed toward the nearest coin until the run is over.
 void ChaseCoins(Game& game) {
-  constexpr float kGoodEnoughDegrees = 5;
-  for (int turns = 0; Plane::instance && turns < 70 * 20; ++turns) {
-    const Object& plane = Plane::instance->Owner();
-    Vec3 nearest = plane.Forward() * 1000.f;
+  ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("joystick"); }));
+  const Vec2 stick = game.FindControl("joystick")->rect.Center();
+  game.Down(0, stick);
+  for (int frame = 0; Plane::instance && frame < 70 * 60; ++frame) {
+    Vec3 nearest{0, 0, 1000};
     for (const Object* thing : game.Sky()) {
-      const Vec3 way = thing->Position() - plane.Position();
+      const Vec3 way = thing->Position() - Plane::instance->Owner().Position();
       if (thing->tag == "Coin" && Length(way) < Length(nearest)) nearest = way;
     }
-    const float turn = TurnBetween(HeadingOf(plane.Rotation()), HeadingOf(nearest));
-    if (std::abs(turn) > kGoodEnoughDegrees) {
-      game.Down(0, game.FindControl(turn < 0 ? "left" : "right").value().rect.Center());
-    }
-    game.Wait(0.05f);
-    game.Up(0);
+    const float heading = Radians(HeadingOf(nearest));
+    const float reach = frame % 2 ? 40 : 44;  // a still finger turns nothing
+    game.Move(0, stick + Vec2(std::sin(heading), -std::cos(heading)) * reach);
+    game.Frame();
   }
+  game.Up(0);
 }
 
 auto MeetsRecording(const std::string& name, const SecondScores& seconds) {
@@ -56,7 +56,8 @@ TEST(OwnServer, AMatchIsBetOnFlownToTheClockPaidAndPosted) {
   Saved().globalPlayerID = "someone else";
   game.Tap("play");
   Search(game);
-  EXPECT_THAT(board.matchRequestDetailsArray, MeetsRecording(Saved().globalPlayerName, board.playerSecsScore));
+  EXPECT_THAT(board.matchRequestDetailsArray,
+              MeetsRecording(Saved().globalPlayerName, board.playerSecsScore));
 }
 
 TEST(OwnServer, AScoreIsRankedAndItsAwardsAreClaimedTheNextDay) {
