@@ -73,6 +73,21 @@ TEST_F(Tournament, APlayerWithoutAnIdGetsOneOfTheDay) {
   EXPECT_EQ(server.Posts("leaderboardrequest.php").back()[0].second, Saved().globalPlayerID);
 }
 
+TEST_F(Tournament, EachRunPostsItsOwnScoreAndOnlyDoneMeansAccepted) {
+  Open("norecords");
+  for (const auto& [points, body, status, message] :
+       {std::tuple{300, "done", 200, Texts::scoreSubmittedTrackYourRankingOnMainMenu},
+        {200, "Done", 200, Texts::errorSubmittingScore},
+        {100, "done", 500, Texts::errorSubmittingScore}}) {
+    server.Answer("savegame_tournament.php", body, status);
+    FlyTournament(game, points);
+    EXPECT_TRUE(game.ShowsText(message)) << points;
+    EXPECT_THAT(server.Posts("savegame_tournament.php").back(),
+                testing::Contains(testing::Pair("finalscore", std::to_string(points))));
+    game.Tap("retry");
+  }
+}
+
 TEST_F(Tournament, AnUnpaidClaimSaysWhyForThatVisitOnly) {
   const int coins = game.Coins();
   for (const auto& [body, status, message] : {std::tuple{"updateerror", 200, Texts::errorAwardingCoins},
