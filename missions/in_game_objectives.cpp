@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/game_manager.h"
+#include "core/localization_manager.h"
 #include "core/sounds_manager.h"
 #include "flight/plane.h"
 #include "flight/run_status.h"
@@ -46,9 +47,10 @@ void InGameGUI::ShowObjectiveRows() {
 
     const Objective& objective = objectives[index];
     row.name->text = objective.Name();
-    row.value->text = objective.kind == ObjectiveKind::time
-                          ? Format("{:.0f}/{} sec.", timer, objective.target)
-                          : Format("{}/{}", objective.Count(), objective.target);
+    row.value->text =
+        objective.kind == ObjectiveKind::time
+            ? Format("{:.0f}/{}{}", timer, objective.target, LocalizationManager::Text("secondsSuffix"))
+            : Format("{}/{}", objective.Count(), objective.target);
     row.name->color = row.value->color = rowColors[IsMet(objective.kind)];
   }
 }

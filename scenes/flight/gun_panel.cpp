@@ -36,8 +36,8 @@ Object& BuildGunPanel(Object& parent, const Place& place) {
   gun.bulletsFilled = Picture::Load("icons/fire");
   gun.bulletsEmpty = Picture::Load("icons/fire_empty");
 
-  // A tab at the foot of the ring: a sight while the gun is loaded, the seconds left while it reloads.
-  Object& tab = Theme::Panel(panel, Around(Anchor::bottom, {0, 0}, {36, 22}), Theme::kInk, 11).Owner();
+  // A tab above the thumb: a sight while the gun is loaded, the seconds left while it reloads.
+  Object& tab = Theme::Panel(panel, Around(Anchor::top, {0, 0}, {36, 22}), Theme::kInk, 11).Owner();
   gun.emptyIndication2 = &Theme::Panel(tab, Fill(), Theme::kDanger, 11);
   gun.magazineIcon = &Theme::Icon(tab, "icons/target", Sized(16, 16), Theme::kCoin);
   gun.countdownText = &Theme::Text(tab, " ", Fill(1), Theme::kSkyText.OfSize(15).OneLine());

@@ -20,7 +20,7 @@ Object& BuildJoystick(Object& canvas) {
 
 void AddRotateButton(Object& panel, const std::string& side, std::string_view tag, float x) {
   Button& button =
-      Theme::AddButton(panel, side, At(Anchor::bottom, {x, 30}, {76, 76}),
+      Theme::AddButton(panel, side, At(Anchor::bottom, {x, 62}, {76, 76}),
                        {.tone = Theme::Tone::glass, .icon = "rotate_" + side, .round = true}, {});
   button.Owner().tag = tag;
   button.onHold = [&turner = button.Owner().Add<Controller2>()](bool held) { turner.SetHeld(held); };

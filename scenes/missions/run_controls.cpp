@@ -12,15 +12,16 @@ namespace {
 
 enum class Side { left, right };
 
-// The controls of a corner stand above each other, clear of the steering in the middle.
+// The controls of a corner stand above each other, clear of the steering in the middle and of the arrows
+// along the foot.
 Place InCorner(Side side, float height, float size) {
   constexpr float kFromEdge = 64;
   return side == Side::left ? Around(Anchor::bottomLeft, {kFromEdge, height}, {size, size})
                             : Around(Anchor::bottomRight, {-kFromEdge, height}, {size, size});
 }
 
-Place MainPlace(Side side) { return InCorner(side, 80, 88); }
-Place FlarePlace(Side side) { return InCorner(side, 172, 60); }
+Place MainPlace(Side side) { return InCorner(side, 100, 88); }
+Place FlarePlace(Side side) { return InCorner(side, 198, 60); }
 
 // The options show and hide a side's whole group; the run shows and hides the panel within it.
 Object& BuildFireGroup(Object& screen, Side side, std::vector<Object*>& groupsOfSide) {

@@ -22,7 +22,7 @@ PlusScoreText& AddScorePopup(Object& row) {
   const TextStyle style = kSkyTitle.With(Align::left);
   popup.text = &Text(box, "", At(Anchor::top, {0, 0}, {56, 16}), style.OfSize(15));
   popup.writtenScoretext = &Text(box, "", At(Anchor::bottom, {0, 1}, {56, 13}), style.OfSize(12));
-  popup.writtenScoretext->weight = Weight::medium;
+  Box::Of(*popup.writtenScoretext).alpha = 0.6f;
   popup.text->lineSpacing = popup.writtenScoretext->lineSpacing = 1;
   popup.plusColor = kCoin;
   popup.minusColor = kDanger;

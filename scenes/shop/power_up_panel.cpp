@@ -66,7 +66,7 @@ BuyPowerUps::Row AddRow(Object& card, int place, const RowLook& look, std::funct
                         kNote.OfSize(13).With(Align::left).OneLine());
 
   row.coinImage = &Icon(line, "ui/coin", At(Anchor::left, {180, -1}, {20, 20}));
-  row.priceText = &Text(line, "", At(Anchor::left, {181, -1}, {76, 36}), kNote.With(kInk).OfSize(14));
+  row.priceText = &Text(line, "", At(Anchor::left, {181, -1}, {72, 36}), kNote.With(kInk).OfSize(14));
   // Without spaces to break at, a second line would split a word.
   row.priceText->wraps = !LocalizationManager::IsJapanese() && !LocalizationManager::IsChinese();
 

@@ -26,6 +26,7 @@ std::string Opponents() {
   for (int slot = 0; const auto& [name, country] : kPilots) {
     MatchRequestDetails& opponent = opponents.emplace_back(Opponent(name, 10 + 50 * slot));
     opponent.opponentcountry = country;
+    opponent.playercountrycode = "NZ";
     opponent.opponentplaneid = 3 + 4 * slot;
     opponent.missileshit = 9 * ++slot;
   }
@@ -116,8 +117,8 @@ void Tour::VisitMatch() {
   Stop("match-connection-lost", "close");
   game->Tap("close");
 
-  // The scores that the opponents end on lie between these.
-  for (const int score : {12'345, 8000, 5000, 2000, 100, 0}) {
+  // One for each place after the first second, and none at all.
+  for (const int score : {12'345, 130, 80, 30, 5, 0}) {
     AwaitReplies(*game);
     while (score > 10'000 && game->TryTap("plus")) continue;
     game->Tap("play");

@@ -20,9 +20,9 @@ constexpr std::pair<GameMode, const char*> kDuels[] = {
 
 void MeetEveryObjective() {
   MissionManager& missions = *MissionManager::instance;
-  missions.coinPointsCollected = missions.enemyPlanesDestroyed = missions.powersCollected = 20;
-  missions.enemyPlanesDestroyByFlares = missions.enemyPlanesDestroyByAmmo = 20;
-  Timer::instance->timer = 140;
+  missions.coinPointsCollected = missions.enemyPlanesDestroyed = missions.powersCollected = 99;
+  missions.enemyPlanesDestroyByFlares = missions.enemyPlanesDestroyByAmmo = 99;
+  Timer::instance->timer = 300;
 }
 
 }  // namespace
