@@ -4,7 +4,8 @@ source "$(dirname "$0")/desktop.sh"
 
 # locate CONTROL COMMAND...: where the driver finds that control after those commands, as "x y" in 450 by 800.
 locate() {
-  printf '%s\n' "${@:2}" look | "$build/bin/zephrane-drive" --data-dir "$(mktemp -d -p "$scratch")" | tail -1 |
+  printf '%s\n' "${@:2}" look |
+    "$build/bin/zephrane-drive" --data-dir "$(mktemp -d -p "$scratch")" ${server:+--server $server} | tail -1 |
     jq -er --arg name "$1" '.controls[] | select(.name == $name).rect |
                             "\(.[0] + .[2] / 2 | floor) \(.[1] + .[3] / 2 | floor)"' ||
     fail "the driver finds no $1 after: ${*:2}"
@@ -42,6 +43,7 @@ skip=$(locate skip "${tutorial[@]}")
 buy_flares=$(locate buyFlares "${shop[@]}")
 shop_play=$(locate play "${shop[@]}")
 lobby_play=$(locate play "${lobby[@]}")
+offline_ok=$(server=https://127.0.0.1:1 locate close "${lobby[@]}" 'tap play' 'wait 1')
 
 echo "The tutorial, and the first level until the crash"
 start_next_day 450 800
@@ -70,7 +72,8 @@ games=$(saved NUMBEROFGAMES)
 click $next_mode
 click $next_mode
 click $menu_play
-await '[ $(saved SPECIALPOINTS) -lt $coins ]' 'click $lobby_play'
+# Until its probe is answered, the lobby takes itself to be offline.
+await '[ $(saved SPECIALPOINTS) -lt $coins ]' 'click $offline_ok; click $lobby_play'
 await '[ $(saved NUMBEROFGAMES) -gt $games ]'
 await_exit 'xdotool key Escape'
 expect '[ $(saved PlayerLevel) = 10 ] && [ $(saved HIGHSCORE) -gt 0 ]'
