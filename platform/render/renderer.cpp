@@ -8,14 +8,6 @@
 #include "platform/render/painter.h"
 #include "platform/render/scene_painting.h"
 
-#ifdef __SANITIZE_ADDRESS__
-// Mesa and the desktop's libraries keep some memory until the process ends.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:_dri.so\nleak:libLLVM\nleak:libgallium\nleak:libGLX\nleak:libEGL\nleak:libdbus\n";
-}
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
-#endif
-
 namespace zephrane {
 namespace {
 

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 constexpr int kTapFinger = 0, kSecondFinger = 1, kFirstHeldFinger = 2, kHeldFingers = 3;
+constexpr int kLongestSitting = 70 * kFramesPerSecond;
 constexpr std::size_t kDeedsKept = 40;
 
 Game::Saved SaveFor(std::uint64_t seed) {
@@ -48,10 +49,10 @@ void Monkey::Act() {
     int weight;
     void (Monkey::*deed)();
   };
-  static constexpr Habit kHabits[] = {{110, &Monkey::TapAControl}, {16, &Monkey::TapTwoAtOnce},
-                                      {25, &Monkey::Swipe},        {25, &Monkey::ChangeHeldFinger},
-                                      {16, &Monkey::PressBack},    {7, &Monkey::LoseFocus},
-                                      {1, &Monkey::Restart}};
+  static constexpr Habit kHabits[] = {
+      {100, &Monkey::TapAControl},     {16, &Monkey::TapTwoAtOnce},   {20, &Monkey::Swipe},
+      {20, &Monkey::ChangeHeldFinger}, {6, &Monkey::TurnTheCarousel}, {16, &Monkey::SitOutTheRun},
+      {14, &Monkey::PressBack},        {7, &Monkey::LoseFocus},       {1, &Monkey::Restart}};
   int roll = dice.Int(0, 200);
   for (const auto& [weight, deed] : kHabits) {
     if (roll < weight) {
@@ -63,7 +64,7 @@ void Monkey::Act() {
 
   // Mostly hasty; now and then long enough for a countdown, a video or a death.
   const int pause = dice.Int(0, 100);
-  Pass(dice.Int(0, pause < 45 ? 3 : pause < 85 ? 40 : pause < 96 ? 400 : 2400));
+  Pass(dice.Int(0, pause < 45 ? 3 : pause < 85 ? 40 : pause < 99 ? 400 : 2400));
   watchdog.CheckWayOut();
 }
 
@@ -100,6 +101,18 @@ void Monkey::ChangeHeldFinger() {
   if (lifts) return game.Up(finger);
   heldFingers.insert(finger);
   game.Down(finger, PointOnAControl());
+}
+
+// Single taps would seldom reach the last modes.
+void Monkey::TurnTheCarousel() {
+  const char* arrow = dice.Int(0, 2) ? "nextMode" : "previousMode";
+  for (int taps = dice.Int(1, 6); taps > 0 && game.TryTap(arrow); --taps) Record(arrow);
+}
+
+// Left to its habits, it would leave most runs before they end.
+void Monkey::SitOutTheRun() {
+  Record("sit out the run");
+  for (int frames = 0; frames < kLongestSitting && game.CanTap("pause"); frames += 20) Pass(20);
 }
 
 // Sometimes in the same frame as a tap.

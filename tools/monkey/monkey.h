@@ -29,6 +29,8 @@ class Monkey {
   void TapTwoAtOnce();
   void Swipe();
   void ChangeHeldFinger();
+  void TurnTheCarousel();
+  void SitOutTheRun();
   void PressBack();
   void LoseFocus();
   void Restart();
