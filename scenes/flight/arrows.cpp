@@ -1,5 +1,6 @@
 #include "core/gui_manager.h"
 #include "flight/follow_icons.h"
+#include "missions/game_over_gui.h"
 #include "missions/in_game_gui.h"
 #include "scenes/builders.h"
 #include "scenes/theme/theme.h"
@@ -8,11 +9,13 @@ namespace zephrane {
 namespace {
 
 // The level-up prompt is part of the run screen, which lies under the arrows, so they make way for it.
+// The green one, which outlasts a run, would also stray onto the game-over screen.
 struct PromptClearance : Component {
   Object* arrows = nullptr;
 
   void OnLateFrame() override {
-    arrows->SetShown(!GUIManager::instance->inGameGUIC->levelUpOrContinueGo->IsActive());
+    const GUIManager& screens = *GUIManager::instance;
+    arrows->SetShown(!screens.inGameGUIC->levelUpOrContinueGo->IsActive() && !screens.gameOverGUI->IsActive());
   }
 };
 

@@ -19,10 +19,10 @@ constexpr TextStyle kCell = kSkyText.OfSize(14).OneLine();
 PlusScoreText& AddScorePopup(Object& row) {
   Object& box = AddBox(row, "scorePopup", Cell(kWidth + 6, 56, 30));
   auto& popup = box.Add<PlusScoreText>();
-  const TextStyle style = kSkyTitle.With(Align::left);
+  const TextStyle style = kHeading.With(Align::left);
   popup.text = &Text(box, "", At(Anchor::top, {0, 0}, {56, 16}), style.OfSize(15));
   popup.writtenScoretext = &Text(box, "", At(Anchor::bottom, {0, 1}, {56, 13}), style.OfSize(12));
-  Box::Of(*popup.writtenScoretext).alpha = 0.6f;
+  Box::Of(*popup.writtenScoretext).alpha = 0.75f;
   popup.text->lineSpacing = popup.writtenScoretext->lineSpacing = 1;
   popup.plusColor = kCoin;
   popup.minusColor = kDanger;
