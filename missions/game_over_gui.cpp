@@ -30,6 +30,7 @@ void GameOverGUI::OnEnable() {
   const bool isTournament = RunStatus::Mode() == GameMode::tournament;
   tournamentPanel->SetShown(isTournament);
   scorePanel->SetShown(!isTournament);
+  highScorePanel->SetShown(RunStatus::Mode() == GameMode::career);  // no other mode keeps a best score
   if (isTournament) BeginSubmission();
 
   hideBGImages();

@@ -17,6 +17,7 @@ class GameOverGUI : public Component {
 
   Label* WinLooseText = nullptr;
   Object* scorePanel = nullptr;
+  Object* highScorePanel = nullptr;
   Label* scoreText = nullptr;
   Label* highScoreText = nullptr;  // the career's, in every mode
   Label* diamondText = nullptr;    // the coin balance

@@ -24,6 +24,7 @@ void BuildScores(Object& card, GameOverGUI& screen) {
   screen.scorePanel = &Row(card, Sized(kCardInnerWidth, 88), 12);
   screen.scoreText = &AddFigure(*screen.scorePanel, "GameOverScoreLabel");
   screen.highScoreText = &AddFigure(*screen.scorePanel, "GameOverHighScoreLabel");
+  screen.highScorePanel = screen.highScoreText->Owner().Parent();
 
   Object& tournament = Column(card, Sized(kCardInnerWidth, 0), 8);
   screen.tournamentPanel = &tournament;

@@ -125,6 +125,8 @@ void AddPopups(Object& screen, TournamentPregame& tournament) {
   Object& card = ColumnCard(*tournament.rewardPopup, Sized(340, 0));
   Icon(card, "ui/coin", Sized(88, 88));
   tournament.rewardText = &Text(card, "", Sized(300, 44), kHeading.OfSize(24));
+  AddButton(card, "close", Sized(200, 58), {.tone = Tone::action, .caption = "PopupOkString"},
+            [&] { tournament.rewardPopup->Hide(); });
 
   const Popup error = AddPopup(screen, "infoPopup", [&] { tournament.OnClickPopupOkay(); });
   tournament.infoPopup = error.overlay;
