@@ -38,6 +38,7 @@ void BuildNotices(Object& card, UnlockNotices& notices) {
   constexpr float kLineWidth = kCardInnerWidth - 24;
   Object& well = Column(card, Sized(kCardInnerWidth, 0), 4, 10);
   notices.panel = &well;
+  Panel(well, Fill(), kMist);  // shows when the notice is only of an upgrade
   notices.NewItemsUnlockedBG = &Panel(well, Fill(), Color::Hex(0xfff2c4)).Owner();
   Caption(well, "GameOverNewItemsUnlockedTextString", Sized(kLineWidth, 26), kHeading.OfSize(19));
 
