@@ -2,8 +2,8 @@
 
 #include "online/award_collector.h"
 #include "platform/base/failure.h"
-#include "platform/base/log.h"
 #include "platform/base/format.h"
+#include "platform/base/log.h"
 #include "platform/data/data_files.h"
 #include "platform/services/service_settings.h"
 #include "platform/web/web.h"

@@ -19,7 +19,7 @@ class GameOverGUI : public Component {
   Object* scorePanel = nullptr;
   Object* highScorePanel = nullptr;
   Label* scoreText = nullptr;
-  Label* highScoreText = nullptr;  // the career's, in every mode
+  Label* highScoreText = nullptr;  // the career's
   Label* diamondText = nullptr;    // the coin balance
   Label* rewardText = nullptr;
   Label* freeCoinsText = nullptr;

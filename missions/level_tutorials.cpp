@@ -6,6 +6,7 @@
 #include "frontend/main_menu_gui.h"
 #include "frontend/tutorial_gui.h"
 #include "missions/mission_manager.h"
+#include "missions/pause_gui.h"
 
 namespace zephrane {
 namespace {
@@ -23,7 +24,11 @@ constexpr Lesson kLessons[] = {
     {8, 6, nullptr},                    // flares
 };
 
-void OpenTutorial() { MainMenuGUI::instance->OnTutorialButtonClick(TutorialGUI::kFromRun); }
+// The run may have been paused in its very first frame, and must then stay paused.
+void OpenTutorial() {
+  const bool paused = PauseGUI::instance->IsActive();
+  MainMenuGUI::instance->OnTutorialButtonClick(paused ? TutorialGUI::kFromPause : TutorialGUI::kFromRun);
+}
 
 }  // namespace
 

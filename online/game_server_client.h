@@ -11,7 +11,7 @@ namespace zephrane::GameServerClient {
 // A finished match, as it is posted.
 struct MatchReport {
   std::string opponentName;
-  std::string gameIds;  // the opponents', joined by commas
+  std::string gameIds;       // the opponents', joined by commas
   std::string playerResult;  // "won" or "lost" against each of them, likewise
   int finalScore = 0;
   int bet = 0;

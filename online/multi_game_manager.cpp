@@ -70,7 +70,8 @@ void MultiGameManager::AddPlayerScore(int value) {
   playerScore = std::max(playerScore + value, 0);
   SetRowScore(0, playerScore);
   playerScoreText->text = std::to_string(playerScore);
-  // Should the match end now, the seconds not flown repeat this score. The last one is always the final score.
+  // Should the match end now, the seconds not flown repeat this score. The last one is always the final
+  // score.
   const int second = std::min(playerScoreIndex, kMatchSeconds - 1);
   std::fill(playerSecsScore.begin() + second, playerSecsScore.end(), playerScore);
 }

@@ -15,7 +15,8 @@ struct PromptClearance : Component {
 
   void OnLateFrame() override {
     const GUIManager& screens = *GUIManager::instance;
-    arrows->SetShown(!screens.inGameGUIC->levelUpOrContinueGo->IsActive() && !screens.gameOverGUI->IsActive());
+    arrows->SetShown(!screens.inGameGUIC->levelUpOrContinueGo->IsActive() &&
+                     !screens.gameOverGUI->IsActive());
   }
 };
 

@@ -100,6 +100,17 @@ TEST(Tutorial, ALevelShowsItsOnePageAndThePagesComeBackAfterwards) {
   }
 }
 
+TEST(Tutorial, ALessonThatOpensOverThePauseScreenLeavesTheRunPaused) {
+  Game game({{"PlayerLevel", 3}});
+  game.Tap("play");
+  game.Down(0, game.FindControl("play").value().rect.Center());
+  game.Up(0);
+  game.Back();
+  game.Tap("skip");
+  EXPECT_EQ(game.Screens(), (Names{"pauseGUI", "inGameGUIC"}));
+  EXPECT_EQ(Clock::Scale(), 0);
+}
+
 TEST(Tutorial, HomeLeavesARunAsThePauseScreenDoes) {
   Game game({{"PlayerLevel", 6}});
   game.StartRun();

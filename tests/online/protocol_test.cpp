@@ -88,13 +88,16 @@ TEST(Protocol, RankingsNeedOneSoundRecord) {
 }
 
 TEST(Protocol, RepliesMayLeaveOutWhatIsNotNeeded) {
-  std::string opponent = R"({ "opponentname": "\u00c5sa", "gameid": "9", "opponentprofilepic": null, "level": [3])";
+  std::string opponent =
+      R"({ "opponentname": "\u00c5sa", "gameid": "9", "opponentprofilepic": null, "level": [3])";
   for (int second = kMatchSeconds; second > 0; --second) opponent += Format(R"(, "sec{0}": {0})", second);
-  EXPECT_THAT(ReadMatchReply(Format("\n[{0}}}, {0}}}, {0}}}, {0}}}]\n", opponent)).opponents,
-              testing::Each(MatchRequestDetails{.gameid = "9", .opponentname = "Åsa", .sec = Opponent("", 1).sec}));
+  EXPECT_THAT(
+      ReadMatchReply(Format("\n[{0}}}, {0}}}, {0}}}, {0}}}]\n", opponent)).opponents,
+      testing::Each(MatchRequestDetails{.gameid = "9", .opponentname = "Åsa", .sec = Opponent("", 1).sec}));
 
-  EXPECT_THAT(ReadRankingsReply(R"([{"tournamenttype": "global", "rank": 2, "name": "Bo", "award": null}])").records,
-              testing::ElementsAre(TMatchRequestDetails{.rank = 2, .name = "Bo", .tournamenttype = "global"}));
+  EXPECT_THAT(
+      ReadRankingsReply(R"([{"tournamenttype": "global", "rank": 2, "name": "Bo", "award": null}])").records,
+      testing::ElementsAre(TMatchRequestDetails{.rank = 2, .name = "Bo", .tournamenttype = "global"}));
 }
 
 TEST(Protocol, BlockingReadersGiveThePageOrNothing) {

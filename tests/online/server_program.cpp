@@ -29,8 +29,8 @@ ServerProgram::ServerProgram() {
   if (process == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);  // a test that crashes leaves no server behind
     dup2(output[1], STDOUT_FILENO);
-    execl(program.c_str(), program.c_str(), "--db", database.c_str(), "--cert", certificateFile.c_str(), "--key",
-          keyFile.c_str(), "--listen", "127.0.0.1:0", nullptr);
+    execl(program.c_str(), program.c_str(), "--db", database.c_str(), "--cert", certificateFile.c_str(),
+          "--key", keyFile.c_str(), "--listen", "127.0.0.1:0", nullptr);
     _exit(EXIT_FAILURE);
   }
   close(output[1]);

@@ -16,7 +16,9 @@ class ServerProgram {
   ServerProgram();
   ~ServerProgram() { Stop(); }
 
-  Rig::Options Options() const { return {.server = address, .serverCertificate = certificate.certificatePem}; }
+  Rig::Options Options() const {
+    return {.server = address, .serverCertificate = certificate.certificatePem};
+  }
   // Asks it to end. True if it did so in good order.
   bool Stop();
 

@@ -54,7 +54,8 @@ ScriptedServer::ScriptedServer(Scheme scheme) : state(std::make_unique<State>())
   }
   const auto serve = [this](const httplib::Request& in, httplib::Response& out) { state->Serve(in, out); };
   state->http->Get(".*", serve).Post("/zephrane/zeph_combat/.*", serve).set_tcp_nodelay(true);
-  state->address = Format("{}://127.0.0.1:{}", scheme == Scheme::https ? "https" : "http", state->http->bind_to_any_port("127.0.0.1"));
+  state->address = Format("{}://127.0.0.1:{}", scheme == Scheme::https ? "https" : "http",
+                          state->http->bind_to_any_port("127.0.0.1"));
   state->thread = std::thread([this] { state->http->listen_after_bind(); });
   while (!state->http->is_running()) std::this_thread::yield();
 }

@@ -112,7 +112,8 @@ void Monkey::TurnTheCarousel() {
 // Left to its habits, it would leave most runs before they end.
 void Monkey::SitOutTheRun() {
   Record("sit out the run");
-  for (int frames = 0; frames < kLongestSitting && game.CanTap("pause"); frames += 20) Pass(20);
+  const auto isUnderWay = [&] { return game.CanTap("pause") || game.CanTap("cancel"); };
+  for (int frames = 0; frames < kLongestSitting && isUnderWay(); frames += 20) Pass(20);
 }
 
 // Sometimes in the same frame as a tap.
