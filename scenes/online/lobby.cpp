@@ -1,4 +1,5 @@
 #include "online/check_net_conn.h"
+#include "online/get_ip_address.h"
 #include "online/multi_game_manager.h"
 #include "online/multi_pregame.h"
 #include "scenes/online/online_screens.h"
@@ -99,6 +100,7 @@ MultiPregame& BuildLobby(Stage& stage) {
   Object& screen = Screen(stage.canvas, "multiPregame");
   auto& lobby = screen.Add<MultiPregame>();
   lobby.checkNetConn = &screen.Add<CheckNetConn>();
+  screen.Add<GetIpAddress>();
   lobby.multiGameManager = &stage.Get<MultiGameManager>();
   lobby.minCoins = MultiPregame::kLowestBet;
   lobby.planeSprites = PlanePicturesById();
