@@ -9,7 +9,7 @@ class MissionManager;
 // An enemy plane or helicopter. The name of its picture is its kind.
 class EnemyPlane : public Gunship {
  public:
-  int enemyPlaneLife = 1;  // against bullets; anything else destroys it at once
+  int enemyPlaneLife = 2;  // against bullets, set by its kind at start; anything else destroys it at once
   int enemyPlaneCurrentLife = 0;
 
   void FireMissile();
