@@ -158,6 +158,10 @@ TEST(Focus, StopsTheGameAndOnlyARunWaitsToBeResumed) {
   EXPECT_EQ(scaleWith(true), 0);
   game.Tap("resume");
   EXPECT_EQ(Clock::Scale(), 1);
+
+  GUIManager::instance->inGameGUIC->levelUpOrContinueGo->Show();
+  EXPECT_EQ(scaleWith(false), 0);
+  EXPECT_FALSE(game.Shows("pauseGUI")) << "the level-up prompt stays on top";
 }
 
 }  // namespace

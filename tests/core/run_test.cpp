@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/gui_manager.h"
+#include "core/mode_selector.h"
 #include "core/score_handler.h"
 #include "core/timer.h"
 #include "flight/plane.h"
@@ -50,6 +51,15 @@ TEST(Run, EndsAtTheFourthDeathWithItsScoreAndSeconds) {
   EXPECT_EQ(ScoreHandler::instance->score, 120);
   EXPECT_EQ(Store::GetInt("NUMBEROFGAMES"), 4);
   EXPECT_EQ(GameManager::instance->planeDeaths, 0);
+}
+
+TEST(Run, HandsAMatchDeathToTheResultWithoutAContinueOrTheSecondsFlown) {
+  Game game;
+  game.StartRun(GameMode::multiplayer);
+  ScoreHandler::instance->increaseScore(7);
+  game.CrashAt(30);
+  EXPECT_THAT(game.Screens(), ElementsAre("multiGameOver"));
+  EXPECT_EQ(ScoreHandler::instance->score, 7);
 }
 
 TEST(Run, OffersNoContinueAfterThePlayerFlewOn) {
@@ -138,6 +148,14 @@ TEST(Roads, LeadToTheScreenOfTheModeAndToNoOther) {
     game.Tap("home");
     game.Wait(0.5f);
     EXPECT_THAT(game.Screens(), ElementsAre("mainMenuGUI"));
+  }
+}
+
+TEST(Carousel, ShowsTheLevelOnTheCareerPageAlone) {
+  Game game;
+  for (const GameMode mode : {GameMode::survival, GameMode::career, GameMode::tournament}) {
+    game.ChooseMode(mode);
+    EXPECT_EQ(ModeSelector::instance->levelGo->IsShown(), mode == GameMode::career) << static_cast<int>(mode);
   }
 }
 
