@@ -55,8 +55,8 @@ std::optional<XmlRecord> XmlRecord::Read(std::string_view xml, std::string_view 
     if (element.type() != pugi::node_element) continue;
     std::optional<std::string> text = element.child_value();
     if (element.attribute(kHexAttribute).as_bool()) text = FromHex(*text);
-    if (!text) return std::nullopt;
-    record.fields.emplace_back(element.name(), std::move(*text));
+    // A damaged field costs only itself: its reader falls back to the field's default.
+    if (text) record.fields.emplace_back(element.name(), std::move(*text));
   }
   return record;
 }

@@ -45,7 +45,9 @@ TEST(SavedRecord, LosesOnlyTheFieldsThatCannotBeRead) {
   const auto record = SaveHelper::Deserialize(
       "<SaveState><speed>fast</speed><firerate>nan</firerate><flareCount>9x</"
       "flareCount><rewardNo>99999999999</rewardNo>"
-      "<trytime>-1</trytime><overlay>no</overlay><unknown>1</unknown><multiWins> 7 </multiWins></SaveState>");
+      "<trytime>-1</trytime><overlay>no</overlay><unknown>1</unknown><multiWins> 7 </multiWins>"
+      "<globalPlayerName hex='true'>4z</globalPlayerName><globalPlayerID "
+      "hex='true'>414</globalPlayerID></SaveState>");
   SaveState expected;
   expected.multiWins = 7;
   EXPECT_EQ(record, expected);

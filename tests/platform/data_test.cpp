@@ -111,9 +111,13 @@ TEST(XmlRecord, IsPlainXmlForPlainText) {
   EXPECT_EQ(record.value().Find("losses"), nullptr);
 }
 
+TEST(XmlRecord, DropsOnlyAFieldWhoseDigitsAreDamaged) {
+  EXPECT_EQ(XmlRecord::Read("<Save><a hex='true'>4z</a><b>1</b><c hex='true'>414</c></Save>", "Save"),
+            (XmlRecord{"Save", {{"b", "1"}}}));
+}
+
 TEST(XmlRecord, RefusesWhatIsNotItsRecord) {
-  for (const char* xml :
-       {"", "words", "<Save><wins>3</wi", "<Other/>", "<Save><a hex='true'>4z</a></Save>"}) {
+  for (const char* xml : {"", "words", "<Save><wins>3</wi", "<Other/>"}) {
     EXPECT_FALSE(XmlRecord::Read(xml, "Save")) << xml;
   }
 }
