@@ -133,6 +133,9 @@ void TrialPlane::CorrectTimer() {
 
 void TrialPlane::EndTrial() {
   Record().isTrial = false;
+  // A plane that the player has taken from the shop since is theirs to keep, with its ability.
+  if (ShopHandler::instance->shopItemToUse != todayShopItem) return StoreRecord();
+
   ShopHandler::instance->SetShopItemToUse(*defaultItem);
   // A special plane that is showing in the shop stays chosen.
   if (!SpecialPlaneSelector::instance->IsActive()) SpecialPlaneSelector::ClearChoice();

@@ -132,18 +132,35 @@ TEST(Trial, AClockSetBackCountsAsNoTimePassed) {
   EXPECT_TRUE(game.ShowsText("10MIN 00SEC"));
 }
 
-TEST(Trial, ItsEndLeavesTheSpecialPlaneThatIsShowingChosen) {
-  Game game;
+TEST(Trial, ItsEndLeavesThePlayersOwnChoiceAlone) {
+  {
+    Game game;
+    OpenOffer(game);
+    WatchVideo(game);
+    game.Tap("close");
+    OpenShop(game);
+    TurnToSpecialPage(game, 4);
+    game.SkipTime(600);
+    game.Frame();
+    ASSERT_FALSE(Record().isTrial);
+    game.Tap("play");
+    EXPECT_EQ(PlaneInUse(), "Red Bird");
+  }
+  // A plane taken from the shop during the trial, and flown when it runs out.
+  Game game({{"PlayerLevel", kQuietLevel}});
+  MakePlaneOfTheDay(game, "USA Jet");
   OpenOffer(game);
   WatchVideo(game);
   game.Tap("close");
   OpenShop(game);
-  TurnToSpecialPage(game, 4);
+  TurnToSpecialPage(game, 0);
+  TakeOff(game);
   game.SkipTime(600);
-  game.Frame();
+  game.CrashAt(20);
+  game.Wait(1);
   ASSERT_FALSE(Record().isTrial);
-  game.Tap("play");
-  EXPECT_EQ(PlaneInUse(), "Red Bird");
+  EXPECT_EQ(PlaneInUse(), "Wipeout");
+  EXPECT_TRUE(Record().shieldPlaneSelected);
 }
 
 }  // namespace
