@@ -166,6 +166,12 @@ int BuyPowerUps::LevelOfNextStage(Kind kind) const {
 }
 
 void BuyPowerUps::SetPowerUpItems() {
+  MissionManager& missions = *MissionManager::instance;
+  missions.flaresUnlocked |= Level() >= flaresUnlocksAtLevel;
+  missions.shieldUnlocked |= Level() >= shieldUpgradesUnlocksAtLevel.front();
+  missions.boosterUnlocked |= Level() >= boosterUpgradeUnlocksAtLevel.front();
+  missions.ammoUnlocked |= Level() >= ammoUpgradeUnlocksAtLevel.front();
+
   ShowCaption(flare, flaresUnlocksAtLevel, Texts::ShopFlaresBuyTextString);
   DrawFlares();
   for (Kind kind : kKinds) {
