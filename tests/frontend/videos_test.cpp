@@ -83,6 +83,16 @@ TEST(Videos, PayTheGameOverBonusOnceMore) {
   EXPECT_EQ(WatchToTheEnd(game), 15);
 }
 
+TEST(VideosInChinese, PutTheBonusCoinsInsideTheSentence) {
+  Rig::Options options;
+  options.locale = "zh_CN";
+  Game game(Game::Saved(), options);
+  EndARunWithABonusOfTwelve(game);
+  game.Tap("video");
+  WatchToTheEnd(game);
+  EXPECT_TRUE(game.ShowsText("获得24枚硬币"));
+}
+
 TEST(Videos, StartATrialOnlyWhenItsOwnVideoIsWatched) {
   Game game;
   game.Tap("trial");

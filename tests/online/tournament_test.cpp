@@ -114,6 +114,23 @@ TEST(TournamentInRussian, AnAwardNamesItsListInThatLanguage) {
   EXPECT_TRUE(game.ShowsText(Texts::globalString + " " + Texts::ranking));
 }
 
+TEST(TournamentAwards, SayTheCoinsInTheOrderOfTheLanguage) {
+  for (const auto& [locale, text] : {std::pair{"en", "250 COINS REWARDED"}, {"ja", "報酬250コイン"}}) {
+    SCOPED_TRACE(locale);
+    ScriptedServer server;
+    server.Answer("leaderboardrequest.php",
+                  R"([{"award": "yes", "rank": 1, "tournamenttype": "global", "winnings": 250}])");
+    server.Answer("collectaward.php", "done");
+    Rig::Options options = server.Options();
+    options.locale = locale;
+    Game game({}, options);
+    OpenMode(game, GameMode::tournament);
+    game.Tap("claim");
+    AwaitReplies(game);
+    EXPECT_TRUE(game.ShowsText(text));
+  }
+}
+
 TEST_F(Tournament, AnAwardPaidAfterThePlayerLeftJoinsTheBalanceOfTheMoment) {
   server.Answer("collectaward.php", "done");
   server.Hold("collectaward.php");
