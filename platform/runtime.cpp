@@ -54,14 +54,15 @@ void Runtime::Frame(float realSeconds, const std::function<void()>& draw) {
   services->audio.Advance(Clock::RealDelta());
 
   DeliverEvents();
-  scene.LoadRequested();
+  // Building a scene takes most of a frame, so the window shows the last scene until the next frame.
+  const bool replaced = scene.LoadRequested();
   scene.StartPending();
 
   services->clock.Advance();
   services->physics.Advance();
   scene.Frame();
   scene.LateFrame();
-  if (draw) draw();
+  if (draw && !replaced) draw();
   scene.EndOfFrame();
 
   services->store.Commit();

@@ -37,15 +37,17 @@ void Scene::Load(std::string name) {
 Object* Scene::FindNamed(std::string_view name) { return FindActive(Roots(), &Object::name, name); }
 Object* Scene::FindTagged(std::string_view tag) { return FindActive(Roots(), &Object::tag, tag); }
 
-void Scene::LoadRequested() {
-  if (requested.empty()) return;
+bool Scene::LoadRequested() {
+  if (requested.empty()) return false;
   for (Object* root : roots) {
     if (!root->kept) root->Destroy();
   }
   EndStep();
+  const bool replaced = !name.empty();
   name = std::exchange(requested, {});
   builders.at(name)();
   EndStep();
+  return replaced;
 }
 
 void Scene::StartPending() {

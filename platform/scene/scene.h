@@ -39,8 +39,8 @@ class Scene : public Single<Scene> {
     return found;
   }
 
-  // The steps of a frame, for the runtime and the physics.
-  void LoadRequested();
+  // The steps of a frame, for the runtime and the physics. Tells whether a scene took another's place.
+  bool LoadRequested();
   void StartPending();
   void PhysicsStep();
   void Frame();
