@@ -36,10 +36,10 @@ Color Painter::Covering(Color color) {
   return (color * alpha).WithAlpha(alpha);
 }
 
-void Painter::BeginFrame() {
+void Painter::BeginFrame(bool hurried) {
   vertices.clear();
   batches.clear();
-  patches.BeginFrame();
+  patches.BeginFrame(hurried);
   SetClip({{}, Display::Size()});
   WarmUp();
 }

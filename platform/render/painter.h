@@ -29,7 +29,7 @@ class Painter {
 
   explicit Painter(SDL_Renderer* renderer) : patches(renderer), renderer(renderer) {}
 
-  void BeginFrame();
+  void BeginFrame(bool hurried);  // see Patches
   void SetClip(const Rect& rect);
   void SetCuts(std::vector<Cut> newCuts) { cuts = std::move(newCuts); }
 

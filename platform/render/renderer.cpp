@@ -36,6 +36,9 @@ SDL_Renderer* OffscreenRenderer() {
   return renderer;
 }
 
+// A picture that is not whole is held back, for as many frames as this at most, while its patches are made.
+constexpr int kMostFramesHeldBack = 8;
+
 }  // namespace
 
 struct Renderer::State {
@@ -43,13 +46,15 @@ struct Renderer::State {
   SDL_Renderer* sdl;
   Painter painter{sdl};
   SdlOwned<SDL_Texture> target;
+  int framesHeldBack = 0;
 
   void SetColor(Color color) {
     SDL_SetRenderDrawColor(sdl, color.r * 255 + 0.5f, color.g * 255 + 0.5f, color.b * 255 + 0.5f, 255);
   }
 
-  void Paint(bool surrounded) {
-    painter.BeginFrame();
+  // Whether the picture came out whole. A hurried one may leave some patches for the next frames.
+  bool Paint(bool surrounded, bool hurried) {
+    painter.BeginFrame(hurried);
     const Color background = PaintScene(painter);
     SetColor(surrounded ? kSurround : background);
     SDL_RenderClear(sdl);
@@ -59,9 +64,17 @@ struct Renderer::State {
       SDL_RenderFillRect(sdl, nullptr);
     }
     painter.Submit();
+    return !painter.patches.LeftSomeForLater();
   }
 
-  void DrawToTarget() {
+  // A frame spends at most a share of its time on new patches; a picture that is not whole is not shown.
+  bool PaintInTime(bool surrounded) {
+    const bool whole = Paint(surrounded, framesHeldBack < kMostFramesHeldBack);
+    framesHeldBack = whole ? 0 : framesHeldBack + 1;
+    return whole;
+  }
+
+  void DrawToTarget(bool inTime) {
     int width = 0, height = 0;
     if (target) SDL_QueryTexture(target.get(), nullptr, nullptr, &width, &height);
     if (width != Display::Width() || height != Display::Height()) {
@@ -69,7 +82,11 @@ struct Renderer::State {
                                      Display::Width(), Display::Height()));
     }
     if (!target || SDL_SetRenderTarget(sdl, target.get()) != 0) FailToDraw();
-    Paint(false);
+    if (inTime) {
+      PaintInTime(false);
+    } else {
+      Paint(false, false);
+    }
   }
 
   void DrawToWindow() {
@@ -79,9 +96,9 @@ struct Renderer::State {
     const SDL_Rect middle{(width - Display::Width()) / 2, (height - Display::Height()) / 2, Display::Width(),
                           Display::Height()};
     SDL_RenderSetViewport(sdl, &middle);
-    Paint(middle.w != width || middle.h != height);
+    const bool whole = PaintInTime(middle.w != width || middle.h != height);
     SDL_RenderSetViewport(sdl, nullptr);  // or SDL would report touches as shares of it
-    SDL_RenderPresent(sdl);
+    if (whole) SDL_RenderPresent(sdl);
   }
 };
 
@@ -96,7 +113,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw() {
   if (state->ofWindow) return state->DrawToWindow();
-  state->DrawToTarget();
+  state->DrawToTarget(true);
   // Reading a pixel back makes OpenGL finish.
   const SDL_Rect corner{0, 0, 1, 1};
   Uint32 pixel = 0;
@@ -104,7 +121,7 @@ void Renderer::Draw() {
 }
 
 bool Renderer::SavePicture(const std::string& file) {
-  state->DrawToTarget();
+  state->DrawToTarget(false);
   const SdlOwned<SDL_Surface> picture(
       SDL_CreateRGBSurfaceWithFormat(0, Display::Width(), Display::Height(), 32, SDL_PIXELFORMAT_RGBA32));
   return picture &&
