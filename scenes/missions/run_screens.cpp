@@ -3,6 +3,7 @@
 #include "core/gui_manager.h"
 #include "core/settings.h"
 #include "flight/player_manager.h"
+#include "frontend/tutorial_gui.h"
 #include "missions/in_game_gui.h"
 #include "missions/in_game_special_buttons.h"
 #include "missions/level_tutorials.h"
@@ -29,9 +30,11 @@ void AddBounce(Object& object, std::string trigger, float growth) {
   });
 }
 
-Button& AddCornerButton(Object& parent, const std::string& name, float top, std::function<void()> onClick) {
+Button& AddCornerButton(Object& parent, const std::string& name, float top, std::function<void()> onClick,
+                        const std::string& icon = "") {
   return AddButton(parent, name, At(Anchor::topRight, {-kMargin, top}, {48, 48}),
-                   {.tone = Tone::glass, .icon = name, .round = true}, std::move(onClick));
+                   {.tone = Tone::glass, .icon = icon.empty() ? name : icon, .round = true},
+                   std::move(onClick));
 }
 
 InGameGUI& BuildSharedPieces(Object& screen) {
@@ -86,6 +89,10 @@ InGameGUI& BuildCareerScreen(Stage& stage) {
   Object& screen = Screen(stage.canvas, "inGameGUIC");
   screen.Add<LevelTutorials>();  // first, so that a lesson stops the run before its first frame
   InGameGUI& run = BuildSharedPieces(screen);
+
+  AddCornerButton(
+      screen, "tutorial", kSecondLine - 58, [&run] { run.OnTutorialButtonClick(TutorialGUI::kFromRun); },
+      "help");
 
   const Pill level = LevelPill(screen);
   run.levelbg = level.plate;

@@ -72,6 +72,12 @@ TEST(Tutorial, ClosesIntoTheRunOrOntoThePauseScreen) {
   EXPECT_EQ(Clock::Scale(), 1);
   EXPECT_EQ(game.Screens(), Names{"inGameGUIC"});
 
+  game.Tap("tutorial");  // the run's own button
+  EXPECT_EQ(Clock::Scale(), 0);
+  game.Tap("skip");
+  EXPECT_EQ(Clock::Scale(), 1);
+  EXPECT_EQ(game.Screens(), Names{"inGameGUIC"});
+
   game.Tap("pause");
   game.Tap("tutorial");
   game.Tap("skip");
