@@ -12,8 +12,6 @@ namespace {
 
 using Corner = Painter::Corner;
 
-Uint8 Byte(float share) { return share > 0 ? static_cast<Uint8>(std::min(share, 1.f) * 255 + 0.5f) : 0; }
-
 std::vector<Corner> CutPolygon(const std::vector<Corner>& corners, const Painter::Cut& cut) {
   std::vector<Corner> kept;
   for (std::size_t i = 0; i < corners.size(); ++i) {
@@ -30,6 +28,10 @@ std::vector<Corner> CutPolygon(const std::vector<Corner>& corners, const Painter
 }
 
 }  // namespace
+
+Uint8 Painter::Byte(float share) {
+  return share > 0 ? static_cast<Uint8>(std::lround(std::min(share, 1.f) * 255)) : 0;
+}
 
 Color Painter::Covering(Color color) {
   const float alpha = std::clamp(color.a, 0.f, 1.f);

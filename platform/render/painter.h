@@ -24,6 +24,7 @@ class Painter {
     Vec2 point, normal;
   };
 
+  static Uint8 Byte(float share);  // of 0 to 1, as 0 to 255
   static Color Covering(Color color);
   static Color Glowing(Color color) { return Covering(color).WithAlpha(0); }
 

@@ -45,7 +45,8 @@ Picture::Source ReadDrawing(const std::string& file) {
   const bool parsed = document.load_buffer(svg.data(), svg.size());
   const pugi::xml_node root = document.child("svg");
   const Vec2 size(root.attribute("width").as_float(), root.attribute("height").as_float());
-  if (!parsed || !(size.x > 0 && size.y > 0)) {
+  const bool sized = size.x > 0 && size.y > 0;  // and neither is NaN
+  if (!parsed || !sized) {
     throw Failure(
         Format("{} is not an SVG picture with a width and a height", DataFiles::Path(file).string()));
   }
@@ -67,8 +68,9 @@ Picture Picture::Decode(std::string_view bytes) {
   if (!header || !IsOfSaneSize(*header)) return {};
   Pixels pixels = LoadPixels(bytes, header->isPng ? IMG_LoadPNG_RW : IMG_LoadJPG_RW);
   if (pixels.IsEmpty()) return {};
-  return Picture(std::make_shared<Source>(
-      Source{.id = NextId(), .size = pixels.extent, .photograph = std::move(pixels)}));
+  const Vec2 size = pixels.extent;
+  return Picture(
+      std::make_shared<Source>(Source{.id = NextId(), .size = size, .photograph = std::move(pixels)}));
 }
 
 Picture Picture::FromFile(const std::string& file) {

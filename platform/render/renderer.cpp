@@ -49,7 +49,7 @@ struct Renderer::State {
   int framesHeldBack = 0;
 
   void SetColor(Color color) {
-    SDL_SetRenderDrawColor(sdl, color.r * 255 + 0.5f, color.g * 255 + 0.5f, color.b * 255 + 0.5f, 255);
+    SDL_SetRenderDrawColor(sdl, Painter::Byte(color.r), Painter::Byte(color.g), Painter::Byte(color.b), 255);
   }
 
   // Whether the picture came out whole. A hurried one may leave some patches for the next frames.

@@ -25,7 +25,9 @@ ServerProgram::ServerProgram() {
   const auto keyFile = folder.Write("key.pem", certificate.keyPem);
 
   int output[2];
-  if (pipe(output) != 0 || (process = fork()) < 0) throw Failure("Cannot start zephrane-server");
+  if (pipe(output) != 0) throw Failure("Cannot start zephrane-server");
+  process = fork();
+  if (process < 0) throw Failure("Cannot start zephrane-server");
   if (process == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);  // a test that crashes leaves no server behind
     dup2(output[1], STDOUT_FILENO);
