@@ -112,11 +112,12 @@ void IdleMenuFrame(benchmark::State& state) {
 }
 
 BENCHMARK(FirstFrame)->Iterations(10)->UseManualTime();
+// Before any other game is built in this process, so that the peak is of this game alone.
+BENCHMARK(AnHourOfDogfight)->Iterations(1);
 BENCHMARK_CAPTURE(FirstOpenings, en, "en")->Iterations(1);
 BENCHMARK_CAPTURE(FirstOpenings, ja, "ja")->Iterations(1);
 BENCHMARK_CAPTURE(DogfightFrame, undrawn, false)->Iterations(5 * kMinute);
 BENCHMARK_CAPTURE(DogfightFrame, drawn, true)->Iterations(kMinute);
-BENCHMARK(AnHourOfDogfight)->Iterations(1);
 BENCHMARK(IdleMenuFrame)->Iterations(kMinute);
 
 }  // namespace
