@@ -30,11 +30,10 @@ void AddBounce(Object& object, std::string trigger, float growth) {
   });
 }
 
-Button& AddCornerButton(Object& parent, const std::string& name, float top, std::function<void()> onClick,
-                        const std::string& icon = "") {
+Button& AddCornerButton(Object& parent, const std::string& name, const std::string& icon, float top,
+                        std::function<void()> onClick) {
   return AddButton(parent, name, At(Anchor::topRight, {-kMargin, top}, {48, 48}),
-                   {.tone = Tone::glass, .icon = icon.empty() ? name : icon, .round = true},
-                   std::move(onClick));
+                   {.tone = Tone::glass, .icon = icon, .round = true}, std::move(onClick));
 }
 
 InGameGUI& BuildSharedPieces(Object& screen) {
@@ -42,7 +41,8 @@ InGameGUI& BuildSharedPieces(Object& screen) {
   const Pill coins = CoinPill(screen);
   run.coinImage = coins.plate;
   run.specialPointsText = coins.label;
-  run.pauseButton = &AddCornerButton(screen, "pause", kSecondLine, [&run] { run.OnPauseButtonClick(); });
+  run.pauseButton =
+      &AddCornerButton(screen, "pause", "pause", kSecondLine, [&run] { run.OnPauseButtonClick(); });
   run.Obj1Text = &Text(screen, " ", At(Anchor::top, {0, kSecondLine}, {100, 24}), kSkyText);
   Text(screen, "", Around(Anchor::center, {0, 110}, {200, 44}), kSkyTitle.With(kCoin))
       .Owner()
@@ -90,9 +90,8 @@ InGameGUI& BuildCareerScreen(Stage& stage) {
   screen.Add<LevelTutorials>();  // first, so that a lesson stops the run before its first frame
   InGameGUI& run = BuildSharedPieces(screen);
 
-  AddCornerButton(
-      screen, "tutorial", kSecondLine - 58, [&run] { run.OnTutorialButtonClick(TutorialGUI::kFromRun); },
-      "help");
+  AddCornerButton(screen, "tutorial", "help", kSecondLine - 58,
+                  [&run] { run.OnTutorialButtonClick(TutorialGUI::kFromRun); });
 
   const Pill level = LevelPill(screen);
   run.levelbg = level.plate;
@@ -130,7 +129,7 @@ void BuildMatchGroup(InGameGUI& run) {
   Object& group = Screen(run.Owner(), "multiGo");
   run.multiGo = &group;
   run.multiTimerText = ClockPill(group).label;
-  AddCornerButton(group, "exit", kExitTop, [&run] { run.OnClickExitButton(); });
+  AddCornerButton(group, "exit", "exit", kExitTop, [&run] { run.OnClickExitButton(); });
 
   const Place besideExit = At(Anchor::topRight, {-kMargin - 56, kExitTop}, {104, 48});
   run.quitWarningText =
